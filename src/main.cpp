@@ -1,0 +1,3 @@
+#include "platform/App.hpp"
+
+int main(int argc, char** argv) { return zt::platform::run_app(argc, argv); }
