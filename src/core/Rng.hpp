@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace zt {
@@ -28,6 +29,16 @@ public:
   // running sum with one uniform whole number below the total; -1 when the
   // total is not positive. Negative weights count as 0.
   int weighted_index(const std::vector<int>& weights);
+  // Uniform in [lo, hi].
+  double randf_range(double lo, double hi) { return lo + (hi - lo) * randf(); }
+  // Uniform shuffle (Fisher-Yates, drawing from this source).
+  template <class V>
+  void shuffle(V& v) {
+    for (std::size_t i = v.size(); i > 1; --i) {
+      std::size_t j = static_cast<std::size_t>(below(static_cast<int>(i)));
+      std::swap(v[i - 1], v[j]);
+    }
+  }
   // A uniform element index of a container of size n (-1 when empty).
   int pick_index(std::size_t n) { return n == 0 ? -1 : below(static_cast<int>(n)); }
 
