@@ -1,0 +1,12 @@
+# The game logic must stay testable without a window: no SDL in it.
+file(GLOB_RECURSE files ${SRC}/core/* ${SRC}/autoload/* ${SRC}/data/* ${SRC}/systems/*)
+set(bad "")
+foreach(f ${files})
+  file(STRINGS ${f} hits REGEX "#[ \t]*include[ \t]*[<\"](SDL2?/|SDL)")
+  if(hits)
+    list(APPEND bad ${f})
+  endif()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "SDL included in game logic: ${bad}")
+endif()
