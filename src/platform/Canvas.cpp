@@ -1,0 +1,257 @@
+#include "platform/Canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/text/TextEngine.hpp"
+
+namespace zt::platform {
+
+namespace {
+constexpr float kHalfPi = 1.5707963267948966f;
+
+Color clamp01(Color c) {
+  return {std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f),
+          std::clamp(c.a, 0.f, 1.f)};
+}
+}  // namespace
+
+Canvas::Canvas(SDL_Renderer* renderer, TextEngine* text, float pixel_scale)
+    : renderer_(renderer), text_(text), scale_(pixel_scale), base_(Xform::scaling({pixel_scale, pixel_scale})),
+      xform_(base_) {}
+
+void Canvas::set_xform(const Xform& local_to_screen) { xform_ = base_ * local_to_screen; }
+
+void Canvas::set_clip(std::optional<Rect2> clip) {
+  if (!renderer_) return;
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  int x0 = static_cast<int>(std::floor(clip->left() * scale_));
+  int y0 = static_cast<int>(std::floor(clip->top() * scale_));
+  int x1 = static_cast<int>(std::ceil(clip->right() * scale_));
+  int y1 = static_cast<int>(std::ceil(clip->bottom() * scale_));
+  SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Canvas::clear(Color c) {
+  if (!renderer_) return;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a));
+  SDL_RenderClear(renderer_);
+}
+
+SDL_Color Canvas::vertex_color(Color c) const {
+  Color m = clamp01(c * modulate_);
+  return {to_byte(m.r), to_byte(m.g), to_byte(m.b), to_byte(m.a)};
+}
+
+void Canvas::fill_rect(Rect2 r, Color c) {
+  if (!renderer_ || r.empty()) return;
+  if (xform_.axis_aligned() && xform_.a > 0 && xform_.d > 0) {
+    SDL_Color col = vertex_color(c);
+    if (col.a == 0) return;
+    Rect2 s = xform_.bounds(r);
+    SDL_FRect fr{s.pos.x, s.pos.y, s.size.x, s.size.y};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRectF(renderer_, &fr);
+    return;
+  }
+  StyleBox flat;
+  flat.bg = c;
+  draw_style_box(flat, r);
+}
+
+int Canvas::corner_segments(float radius) const {
+  if (radius <= 0.f) return 0;
+  float screen_r = radius * std::sqrt(std::fabs(xform_.det()));
+  return std::clamp(static_cast<int>(std::ceil(screen_r / 2.5f)) + 1, 2, 18);
+}
+
+Canvas::Ring Canvas::ring(Rect2 r, const float radii[4], float il, float it, float ir, float ib,
+                          int segs_per_corner) const {
+  // segs_per_corner packs four counts, one byte each (TL, TR, BR, BL).
+  Ring out;
+  const float x = r.pos.x, y = r.pos.y, w = r.size.x, h = r.size.y;
+  struct Corner {
+    float rad, rx, ry, cx, cy, a0;
+  };
+  auto seg = [&](int k) { return (segs_per_corner >> (8 * k)) & 0xff; };
+  Corner cs[4];
+  {
+    float rad = radii[0], rx = std::max(rad - il, 0.f), ry = std::max(rad - it, 0.f);
+    cs[0] = {rad, rx, ry, x + il + rx, y + it + ry, 2 * kHalfPi};
+  }
+  {
+    float rad = radii[1], rx = std::max(rad - ir, 0.f), ry = std::max(rad - it, 0.f);
+    cs[1] = {rad, rx, ry, x + w - ir - rx, y + it + ry, 3 * kHalfPi};
+  }
+  {
+    float rad = radii[2], rx = std::max(rad - ir, 0.f), ry = std::max(rad - ib, 0.f);
+    cs[2] = {rad, rx, ry, x + w - ir - rx, y + h - ib - ry, 0};
+  }
+  {
+    float rad = radii[3], rx = std::max(rad - il, 0.f), ry = std::max(rad - ib, 0.f);
+    cs[3] = {rad, rx, ry, x + il + rx, y + h - ib - ry, kHalfPi};
+  }
+  for (int k = 0; k < 4; ++k) {
+    const Corner& c = cs[k];
+    int n = seg(k);
+    for (int i = 0; i <= n; ++i) {
+      float a = c.a0 + (n == 0 ? 0.f : kHalfPi * static_cast<float>(i) / static_cast<float>(n));
+      out.pts.push_back(xform_.apply({c.cx + std::cos(a) * c.rx, c.cy + std::sin(a) * c.ry}));
+    }
+  }
+  return out;
+}
+
+void Canvas::fan(const Ring& a, SDL_Color c) {
+  if (a.pts.size() < 3 || c.a == 0) return;
+  Vec2 mid;
+  for (auto& p : a.pts) mid += p;
+  mid = mid / static_cast<float>(a.pts.size());
+  int base = static_cast<int>(verts_.size());
+  verts_.push_back({{mid.x, mid.y}, c, {0, 0}});
+  for (auto& p : a.pts) verts_.push_back({{p.x, p.y}, c, {0, 0}});
+  int n = static_cast<int>(a.pts.size());
+  for (int i = 0; i < n; ++i) {
+    indices_.push_back(base);
+    indices_.push_back(base + 1 + i);
+    indices_.push_back(base + 1 + (i + 1) % n);
+  }
+}
+
+void Canvas::band(const Ring& a, SDL_Color ca, const Ring& b, SDL_Color cb) {
+  if (a.pts.size() != b.pts.size() || a.pts.size() < 2 || (ca.a == 0 && cb.a == 0)) return;
+  int base = static_cast<int>(verts_.size());
+  int n = static_cast<int>(a.pts.size());
+  for (int i = 0; i < n; ++i) {
+    verts_.push_back({{a.pts[i].x, a.pts[i].y}, ca, {0, 0}});
+    verts_.push_back({{b.pts[i].x, b.pts[i].y}, cb, {0, 0}});
+  }
+  for (int i = 0; i < n; ++i) {
+    int j = (i + 1) % n;
+    int a0 = base + 2 * i, b0 = a0 + 1, a1 = base + 2 * j, b1 = a1 + 1;
+    indices_.insert(indices_.end(), {a0, b0, a1, a1, b0, b1});
+  }
+}
+
+void Canvas::flush_geometry() {
+  if (renderer_ && !indices_.empty()) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+  }
+  verts_.clear();
+  indices_.clear();
+}
+
+void Canvas::draw_style_box(const StyleBox& st, Rect2 r) {
+  if (!renderer_ || st.empty || r.size.x <= 0 || r.size.y <= 0) return;
+  const float limit = std::min(r.size.x, r.size.y) * 0.5f;
+  const float radii[4] = {std::clamp(st.radius_tl, 0.f, limit), std::clamp(st.radius_tr, 0.f, limit),
+                          std::clamp(st.radius_br, 0.f, limit), std::clamp(st.radius_bl, 0.f, limit)};
+  const float det = std::sqrt(std::fabs(xform_.det()));
+  const float px = det > 0 ? 1.f / det : 1.f;  // one screen pixel in local units
+  const float feather = st.anti_aliased ? px * 0.5f : 0.f;
+  const bool has_shadow = st.shadow_color.a > 0 && (st.shadow_size > 0 || !(st.shadow_offset == Vec2{0, 0}));
+  const float grow = has_shadow ? st.shadow_size : 0.f;
+  int segs = 0;
+  for (int k = 0; k < 4; ++k) segs |= corner_segments(radii[k] + std::max(grow, feather)) << (8 * k);
+
+  auto transparent = [](SDL_Color c) { return SDL_Color{c.r, c.g, c.b, 0}; };
+
+  if (has_shadow) {
+    Rect2 sr{r.pos + st.shadow_offset, r.size};
+    SDL_Color sc = vertex_color(st.shadow_color);
+    Ring inner = ring(sr, radii, feather, feather, feather, feather, segs);
+    fan(inner, sc);
+    float out = std::max(st.shadow_size, feather * 2);
+    Ring outer = ring(sr, radii, -out, -out, -out, -out, segs);
+    band(inner, sc, outer, transparent(sc));
+  }
+
+  const float bl = std::max(0.f, st.border_l), bt = std::max(0.f, st.border_t);
+  const float br = std::max(0.f, st.border_r), bb = std::max(0.f, st.border_b);
+  const bool has_border = (bl > 0 || bt > 0 || br > 0 || bb > 0) && st.border_color.a > 0;
+  SDL_Color fill = vertex_color(st.bg);
+  SDL_Color edge = vertex_color(st.border_color);
+
+  if (has_border) {
+    Ring inner = ring(r, radii, bl, bt, br, bb, segs);
+    Ring outer = ring(r, radii, feather, feather, feather, feather, segs);
+    if (st.draw_center) fan(inner, fill);
+    band(inner, edge, outer, edge);
+    if (feather > 0) {
+      Ring fringe = ring(r, radii, -feather, -feather, -feather, -feather, segs);
+      band(outer, edge, fringe, transparent(edge));
+      if (!st.draw_center) {
+        Ring hole = ring(r, radii, bl + 2 * feather, bt + 2 * feather, br + 2 * feather, bb + 2 * feather, segs);
+        band(hole, transparent(edge), inner, edge);
+      }
+    }
+  } else if (st.draw_center) {
+    Ring body = ring(r, radii, feather, feather, feather, feather, segs);
+    fan(body, fill);
+    if (feather > 0) {
+      Ring fringe = ring(r, radii, -feather, -feather, -feather, -feather, segs);
+      band(body, fill, fringe, transparent(fill));
+    }
+  }
+  flush_geometry();
+}
+
+void Canvas::draw_texture(SDL_Texture* tex, Rect2 src, Rect2 dst, Color tint) {
+  if (!renderer_ || !tex || dst.empty()) return;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  if (src.empty()) src = {0, 0, static_cast<float>(tw), static_cast<float>(th)};
+  if (tw <= 0 || th <= 0) return;
+  Color c = tint * modulate_;
+  if (c.a <= 0) return;
+  Color base = clamp01(c);
+  Color extra{std::max(0.f, c.r - 1.f), std::max(0.f, c.g - 1.f), std::max(0.f, c.b - 1.f), base.a};
+  const bool brighten = extra.r > 0 || extra.g > 0 || extra.b > 0;
+
+  auto pass = [&](Color col, SDL_BlendMode mode) {
+    SDL_SetTextureBlendMode(tex, mode);
+    SDL_SetTextureColorMod(tex, to_byte(col.r), to_byte(col.g), to_byte(col.b));
+    SDL_SetTextureAlphaMod(tex, to_byte(col.a));
+    if (xform_.axis_aligned() && xform_.a > 0 && xform_.d > 0) {
+      Rect2 s = xform_.bounds(dst);
+      SDL_Rect sr{static_cast<int>(src.pos.x), static_cast<int>(src.pos.y), static_cast<int>(src.size.x),
+                  static_cast<int>(src.size.y)};
+      SDL_FRect fr{s.pos.x, s.pos.y, s.size.x, s.size.y};
+      SDL_RenderCopyF(renderer_, tex, &sr, &fr);
+      return;
+    }
+    float u0 = src.left() / tw, v0 = src.top() / th, u1 = src.right() / tw, v1 = src.bottom() / th;
+    Vec2 p0 = xform_.apply(dst.pos), p1 = xform_.apply({dst.right(), dst.top()});
+    Vec2 p2 = xform_.apply(dst.end()), p3 = xform_.apply({dst.left(), dst.bottom()});
+    // Geometry takes its tint from the vertices, not the texture's mods.
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_Color w{to_byte(col.r), to_byte(col.g), to_byte(col.b), to_byte(col.a)};
+    SDL_Vertex v[4] = {{{p0.x, p0.y}, w, {u0, v0}},
+                       {{p1.x, p1.y}, w, {u1, v0}},
+                       {{p2.x, p2.y}, w, {u1, v1}},
+                       {{p3.x, p3.y}, w, {u0, v1}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+  };
+  pass(base, SDL_BLENDMODE_BLEND);
+  if (brighten) pass(extra, SDL_BLENDMODE_ADD);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+}
+
+void Canvas::draw_text(const TextBlock& block, Vec2 at, Color tint) {
+  if (!block.texture) return;
+  draw_texture(block.texture, {}, {at, {static_cast<float>(block.size.w), static_cast<float>(block.size.h)}}, tint);
+}
+
+}  // namespace zt::platform

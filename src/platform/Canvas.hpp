@@ -1,0 +1,66 @@
+#pragma once
+// Drawing for controls: flat rectangles, style boxes (rounded, bordered,
+// shadowed, anti-aliased with a one-pixel feather ring, also when rotated),
+// textures under any affine transform, and text blocks. Coordinates are the
+// control's local UI pixels; the canvas holds the current transform, tint
+// and clip. Tints above 1 brighten textures with a second additive pass.
+#include <SDL.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/Geometry.hpp"
+#include "platform/Theme.hpp"
+
+namespace zt::platform {
+
+class TextEngine;
+struct TextBlock;
+
+class Canvas {
+public:
+  // `pixel_scale` maps UI pixels to output pixels (high-DPI windows).
+  explicit Canvas(SDL_Renderer* renderer, TextEngine* text = nullptr, float pixel_scale = 1.f);
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  TextEngine* text() const { return text_; }
+  float pixel_scale() const { return scale_; }
+
+  void set_xform(const Xform& local_to_screen);
+  const Xform& xform() const { return xform_; }
+  void set_modulate(Color c) { modulate_ = c; }
+  Color modulate() const { return modulate_; }
+  // Screen-space clip in UI pixels (nullopt: none).
+  void set_clip(std::optional<Rect2> clip);
+
+  void clear(Color c);
+  void fill_rect(Rect2 r, Color c);
+  void draw_style_box(const StyleBox& style, Rect2 r);
+  // `src` in texture pixels (empty: the whole texture).
+  void draw_texture(SDL_Texture* texture, Rect2 src, Rect2 dst, Color tint = {});
+  void draw_text(const TextBlock& block, Vec2 at, Color tint = {});
+
+private:
+  struct Ring {
+    std::vector<Vec2> pts;
+  };
+  // Contour of a rounded rectangle moved inward by (l, t, r, b) (negative:
+  // outward), with `segs` points per corner arc.
+  Ring ring(Rect2 r, const float radii[4], float il, float it, float ir, float ib, int segs) const;
+  void band(const Ring& a, SDL_Color ca, const Ring& b, SDL_Color cb);
+  void fan(const Ring& a, SDL_Color c);
+  void flush_geometry();
+  SDL_Color vertex_color(Color c) const;
+  int corner_segments(float radius) const;
+
+  SDL_Renderer* renderer_;
+  TextEngine* text_;
+  float scale_;
+  Xform base_;
+  Xform xform_;
+  Color modulate_;
+  std::vector<SDL_Vertex> verts_;
+  std::vector<int> indices_;
+};
+
+}  // namespace zt::platform

@@ -1,0 +1,239 @@
+#include "platform/SceneTree.hpp"
+
+#include <algorithm>
+
+#include "platform/Canvas.hpp"
+#include "platform/Control.hpp"
+#include "platform/UiLayer.hpp"
+#include "platform/text/TextEngine.hpp"
+
+namespace zt::platform {
+
+namespace {
+SceneTree* g_main = nullptr;
+
+template <class F>
+void each_preorder(Node* n, F&& f) {
+  f(n);
+  for (std::size_t i = 0; i < n->child_count(); ++i) each_preorder(n->child(i), f);
+}
+}  // namespace
+
+SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
+  root_->propagate_enter(this);
+  root_->propagate_ready();
+}
+
+SceneTree::~SceneTree() {
+  if (g_main == this) g_main = nullptr;
+  root_->propagate_exit();
+  root_.reset();
+}
+
+SceneTree* SceneTree::main() { return g_main; }
+void SceneTree::make_main() { g_main = this; }
+
+// ---- frame steps ----
+
+void SceneTree::process(double dt) {
+  std::vector<NodeRef<Node>> todo;
+  each_preorder(root_.get(), [&](Node* n) {
+    if (n->is_processing()) todo.emplace_back(n);
+  });
+  for (auto& ref : todo) {
+    Node* n = ref.get();
+    if (n && n->is_processing() && n->can_process()) n->process(dt);
+  }
+}
+
+void SceneTree::queue_deferred(std::function<void()> fn, std::weak_ptr<void> owner, bool has_owner) {
+  deferred_.push_back({std::move(fn), std::move(owner), has_owner, nullptr, {}});
+}
+
+void SceneTree::queue_deferred_once(const Node* node, std::string key, std::function<void()> fn) {
+  for (auto& d : deferred_)
+    if (d.node == node && d.key == key && !(d.has_owner && d.owner.expired())) return;
+  deferred_.push_back({std::move(fn), node->lifetime(), true, node, std::move(key)});
+}
+
+void SceneTree::flush_deferred() {
+  // Calls queued while flushing run in the same flush; a call that keeps
+  // queueing itself is left for the next frame after a bounded number of rounds.
+  for (int round = 0; round < 64 && !deferred_.empty(); ++round) {
+    std::vector<Deferred> batch;
+    batch.swap(deferred_);
+    for (auto& d : batch) {
+      if (d.has_owner && d.owner.expired()) continue;
+      // Let a once-call be queued again from inside itself.
+      d.node = nullptr;
+      if (d.fn) d.fn();
+    }
+  }
+}
+
+void SceneTree::queue_free(Node* node) {
+  if (node) frees_.emplace_back(node);
+}
+
+void SceneTree::flush_frees() {
+  while (!frees_.empty()) {
+    std::vector<NodeRef<Node>> batch;
+    batch.swap(frees_);
+    for (auto& ref : batch)
+      if (Node* n = ref.get()) n->free();
+  }
+}
+
+// ---- layout ----
+
+namespace {
+bool is_top_control(const Control* c) { return c->parent_control() == nullptr; }
+
+bool compute_mins(Node* n) {
+  bool changed = false;
+  for (std::size_t i = 0; i < n->child_count(); ++i) changed |= compute_mins(n->child(i));
+  if (auto* c = dynamic_cast<Control*>(n)) changed |= c->refresh_minimum_size();
+  return changed;
+}
+
+void place_tree(Node* n, Vec2 viewport) {
+  if (auto* c = dynamic_cast<Control*>(n)) {
+    if (is_top_control(c)) c->place(c->anchored_rect(viewport));
+    c->layout_children();
+  }
+  for (std::size_t i = 0; i < n->child_count(); ++i) place_tree(n->child(i), viewport);
+}
+}  // namespace
+
+void SceneTree::layout() {
+  for (int pass = 0; pass < 4; ++pass) {
+    bool changed = compute_mins(root_.get());
+    if (pass > 0 && !changed) break;
+    place_tree(root_.get(), viewport_);
+  }
+  std::vector<NodeRef<Control>> grown;
+  each_preorder(root_.get(), [&](Node* n) {
+    auto* c = dynamic_cast<Control*>(n);
+    if (!c) return;
+    if (c->take_size_change()) grown.emplace_back(c);
+  });
+  for (auto& ref : grown)
+    if (Control* c = ref.get()) c->resized.emit();
+}
+
+// ---- draw list ----
+
+namespace {
+struct Ctx {
+  Xform xf;
+  Color mod;
+  Rect2 clip;
+  bool clipped = false;
+  int rank = 0;
+  int layer = 0;
+};
+
+void collect(Node* n, const Ctx& ctx, std::vector<DrawItem>& out) {
+  if (auto* layer = dynamic_cast<UiLayer*>(n)) {
+    if (!layer->is_visible()) return;
+    Ctx fresh;
+    fresh.layer = layer->layer();
+    for (std::size_t i = 0; i < n->child_count(); ++i) collect(n->child(i), fresh, out);
+    return;
+  }
+  auto* c = dynamic_cast<Control*>(n);
+  if (!c) {
+    for (std::size_t i = 0; i < n->child_count(); ++i) collect(n->child(i), ctx, out);
+    return;
+  }
+  if (!c->is_visible()) return;
+  Ctx mine = ctx;
+  mine.xf = ctx.xf * c->local_xform();
+  mine.mod = ctx.mod * c->modulate();
+  mine.rank = ctx.rank + c->rank();
+  DrawItem item;
+  item.control = c;
+  item.xform = mine.xf;
+  item.modulate = mine.mod;
+  item.clip = ctx.clip;
+  item.clipped = ctx.clipped;
+  item.rank = mine.rank;
+  item.layer = ctx.layer;
+  item.order = static_cast<int>(out.size());
+  out.push_back(item);
+  if (c->clip_contents()) {
+    Rect2 own = mine.xf.bounds({{0, 0}, c->size()});
+    mine.clip = ctx.clipped ? ctx.clip.intersect(own) : own;
+    mine.clipped = true;
+  }
+  for (std::size_t i = 0; i < n->child_count(); ++i) collect(n->child(i), mine, out);
+}
+}  // namespace
+
+std::vector<DrawItem> SceneTree::draw_list() const {
+  std::vector<DrawItem> out;
+  collect(root_.get(), Ctx{}, out);
+  std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    return a.rank < b.rank;
+  });
+  return out;
+}
+
+void SceneTree::draw(Canvas& canvas) {
+  auto items = draw_list();
+  for (auto& it : items) {
+    if (it.clipped && it.clip.empty()) continue;
+    canvas.set_clip(it.clipped ? std::optional<Rect2>(it.clip) : std::nullopt);
+    canvas.set_xform(it.xform);
+    canvas.set_modulate(it.modulate);
+    it.control->draw(canvas);
+  }
+  canvas.set_clip(std::nullopt);
+  canvas.set_modulate({});
+  draw_tooltip(canvas);
+}
+
+Control* SceneTree::hit_test(Vec2 point) const {
+  auto items = draw_list();
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    Control* c = it->control;
+    if (c->mouse_filter() == MouseFilter::Ignore) continue;
+    if (it->clipped && !it->clip.contains(point)) continue;
+    if (std::fabs(it->xform.det()) < 1e-9f) continue;
+    if (c->has_point(it->xform.inverse().apply(point))) return c;
+  }
+  return nullptr;
+}
+
+// ---- tooltip ----
+
+void SceneTree::show_tooltip(std::string text, Vec2 at) {
+  tooltip_ = std::move(text);
+  tooltip_at_ = at;
+}
+
+void SceneTree::hide_tooltip() { tooltip_.clear(); }
+
+void SceneTree::draw_tooltip(Canvas& canvas) {
+  if (tooltip_.empty() || !text_ || !canvas.renderer()) return;
+  TextStyle st;
+  st.size = 15;
+  st.color = {250, 250, 240, 255};
+  TextBlock block = text_->render(canvas.renderer(), tooltip_, st, 360, HAlign::Left);
+  if (!block.texture) return;
+  StyleBox box;
+  box.bg = {0.08f, 0.09f, 0.11f, 0.94f};
+  box.set_radius(6);
+  box.set_border(1);
+  box.border_color = {0.9f, 0.9f, 0.85f, 0.5f};
+  Vec2 size{block.size.w + 16.f, block.size.h + 10.f};
+  Vec2 at = tooltip_at_ + Vec2{12, 18};
+  at.x = std::clamp(at.x, 0.f, std::max(0.f, viewport_.x - size.x));
+  at.y = std::clamp(at.y, 0.f, std::max(0.f, viewport_.y - size.y));
+  canvas.set_xform(Xform::translation(at));
+  canvas.draw_style_box(box, {{0, 0}, size});
+  canvas.draw_text(block, {8, 5});
+}
+
+}  // namespace zt::platform
