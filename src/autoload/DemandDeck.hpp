@@ -1,0 +1,568 @@
+#pragma once
+// The main story's engine. One answered card is one turn of one season:
+// the deck holds the run (meters, calendar, ages, the partner and her
+// rosters, the forced-card flags, hunger and minigame stakes), draws the
+// next card, resolves an answer, passes the night, fires milestones and
+// endings, and rides in the save file under "reigns".
+//
+// Files:
+//   DemandDeck.cpp         run state, reset, snapshot, look and growth stage
+//   DemandDeckSave.cpp     the "reigns" save entry and the record converters
+//   DemandDeckWomen.cpp    names, casts, deals, generated women, sponsors
+//   DemandDeckDraw.cpp     the draw chain, weights, chance card, buffalo boss
+//   DemandDeckTurn.cpp     apply_choice and the per-card answer handlers
+//   DemandDeckNight.cpp    night tick, calendar, ageing, milestones, endings
+//
+// The story layers (family invasion, story threads, the husband's wants)
+// and the deck operations that arrive with them are reached through the
+// named hooks in `DeckHooks`; an unset hook answers nothing, as an absent
+// layer does.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "autoload/DeckCard.hpp"
+#include "autoload/MiniGameManager.hpp"
+#include "core/Json.hpp"
+#include "core/Signal.hpp"
+
+namespace zt {
+
+class Services;
+class GameState;
+class Rng;
+
+// ---- records -----------------------------------------------------------
+
+// A generated woman: picker candidate, bar prospect or second woman. The
+// second woman also carries `found_by` ("you" or "bar_leave") and `days`.
+struct WomanRecord {
+  std::string name;
+  std::string cast;
+  int affection = 50;
+  std::string deal = "medium";
+  std::string deal_en;
+  std::string deal_th;
+  std::string sob_id;
+  int sob_rating = 0;
+  std::string sob_en;
+  std::string sob_th;
+  bool sob_funny = false;
+  int need = 50;
+  int drama = 50;
+  int gold = 50;
+  int loyalty = 50;
+  std::optional<std::string> found_by;
+  std::optional<int> days;
+  bool operator==(const WomanRecord&) const = default;
+};
+
+// The partner's sob story and traits; absent while there is no partner.
+struct WifeProfile {
+  std::string sob_id;
+  int sob_rating = 0;
+  std::string sob_en;
+  std::string sob_th;
+  bool sob_funny = false;
+  int need = 50;
+  int drama = 50;
+  int gold = 50;
+  int loyalty = 50;
+  bool operator==(const WifeProfile&) const = default;
+};
+
+// One of the partner's sponsors.
+struct SponsorRecord {
+  std::string name;
+  bool rich = false;
+  int affection = 50;
+  int days = 0;
+  std::string sex = "m";
+  bool operator==(const SponsorRecord&) const = default;
+};
+
+// One ex on the roster. The sob fields are there when she was the partner
+// with a profile at the time she first joined the roster.
+struct ExRecord {
+  std::string name;
+  std::string cast;
+  int age = 18;
+  int bitterness = 40;
+  int dumped_day = 1;
+  std::optional<std::string> sob_id;
+  std::optional<int> sob_rating;
+  std::optional<std::string> sob_en;
+  std::optional<std::string> sob_th;
+  bool operator==(const ExRecord&) const = default;
+};
+
+// The sponsor of the last door knock or departure.
+struct SponsorEvent {
+  std::string kind;  // "door" or "left"
+  std::string name;
+  std::optional<bool> overnight;
+  bool operator==(const SponsorEvent&) const = default;
+};
+
+// The partner's business.
+struct Business {
+  std::string type = "bar";  // "bar", "nails" or "massage"
+  int heat = 2;
+  int cashflow = 0;
+  int days = 0;
+  bool operator==(const Business&) const = default;
+};
+
+// The stake of the minigame in flight.
+struct PendingMinigame {
+  std::string stake;
+  std::optional<bool> crisis;      // buffalo_boss
+  std::optional<int> truth;        // buffalo_callout
+  std::optional<std::string> type; // business stakes
+  bool operator==(const PendingMinigame&) const = default;
+};
+
+// One beat of a staged break-up.
+struct LeaveBeat {
+  std::string title;
+  std::string who;  // "zovrek" or "wife"
+  std::string th;
+  std::string en;
+  std::string float_caption;  // "float"
+  std::optional<bool> buffalo;
+  bool operator==(const LeaveBeat&) const = default;
+};
+
+// The last partner change, staged and then cleared by the event animator.
+struct LeaveRecord {
+  std::string old_name;
+  std::string old_cast;
+  std::string new_name;
+  std::string new_cast;
+  std::optional<bool> solo;
+  std::optional<std::string> deal;
+  std::optional<std::string> roster;
+  std::optional<std::string> reason;
+  std::optional<std::vector<LeaveBeat>> story_beats;
+  std::optional<std::string> story_title;
+  bool operator==(const LeaveRecord&) const = default;
+};
+
+// The partner's look band by age and feeding.
+struct WifeLook {
+  std::string id;
+  std::string en;
+  std::string th;
+  int beauty = 0;
+  int plump = 0;
+  int age = 0;
+  int hunger = 0;
+  int feed_plump = 0;
+  bool operator==(const WifeLook&) const = default;
+};
+
+// The marriage's growth stage.
+struct GrowthStage {
+  std::string id;
+  std::string en;
+  std::string th;
+  bool operator==(const GrowthStage&) const = default;
+};
+
+// The snapshot the main-story screen and the stage draw from. Every record
+// and list is a copy.
+struct DeckMeters {
+  int love = 0, cash = 0, chaos = 0, buffalo = 0;
+  int day = 1;
+  int month = 1;
+  std::string season_en, season_th;
+  int turns_to_year = 4;
+  int age = 0, wife_age = 0, lifespan = 0;
+  int years_left = 0;
+  bool wife_away = false;
+  bool beach_bum = false;
+  bool solo = false;
+  std::string left_wife_name;
+  std::vector<ExRecord> exes;
+  int ex_count = 0;
+  bool between_women = false;
+  std::optional<ExRecord> pending_ex;
+  int threads = 0;
+  std::vector<std::string> thread_labels;
+  int care_streak = 0;
+  GrowthStage stage;
+  std::string peak_stage;
+  std::string wife_name, wife_cast;
+  WifeLook wife_look;
+  std::optional<WomanRecord> second;
+  bool dual = false;
+  int dual_pressure = 0;
+  std::vector<SponsorRecord> sponsors;
+  int sponsor_count = 0;
+  std::optional<WomanRecord> bar_prospect;
+  std::vector<WomanRecord> partner_candidates;
+  std::string pick_context;
+  std::optional<WifeProfile> wife_profile;
+  int gold_ban_left = 0;
+  bool shame_eternal = false;
+  int buffalo_truth = -1;
+  bool buffalo_boss = false;
+  int buffalo_boss_wins = 0;
+  std::optional<Business> business;
+  int sponsor_float_left = 0;
+  std::string wife_deal;
+  std::string deal_en, deal_th;
+  std::string deal_note;
+  int sob_rating = 0;
+  std::string sob_en, sob_th;
+  int hunger = 0;
+  int feed_plump = 0;
+  int feeds_this_season = 0;
+  Json horror = Json::object();
+};
+
+// An ending of the run.
+struct RunEnding {
+  std::string id;  // "old_age", "caught", "love", "chaos" or "buffalo"
+  std::string title, title_th;
+  std::string body, body_th;
+  int day = 1;
+  DeckMeters meters;
+};
+
+// What an ending check answers: a hard ending, a soft result
+// ("cash_float" or "beach_enter"; the run goes on), or nothing.
+struct EndingCheck {
+  std::optional<RunEnding> ending;
+  std::string soft;  // empty unless a soft result
+  std::string body, body_th;  // the float's outcome
+  bool none() const { return !ending && soft.empty(); }
+};
+
+// A once-per-run milestone.
+struct MilestoneRecord {
+  std::string id;
+  std::string kind;  // "wife_look", "birthday", "stage" or "anniversary"
+  std::string title, title_th;
+  std::string body, body_th;
+  GrowthStage stage;
+};
+
+struct MeterDeltas {
+  int love = 0, cash = 0, chaos = 0, buffalo = 0;
+  bool operator==(const MeterDeltas&) const = default;
+};
+
+// What a turn answers to the screen. The optional parts are present
+// exactly in the cases that carry them.
+struct TurnResult {
+  MeterDeltas deltas;
+  std::string outcome_en, outcome_th;
+  std::string react;
+  std::string ask_en, ask_th;
+  std::optional<MinigameSpec> minigame;
+  std::optional<RunEnding> ending;
+  std::optional<bool> aged;
+  std::optional<MilestoneRecord> milestone;
+  std::optional<DeckCard> next;
+};
+
+// What the family invasion answers for an answered card.
+struct HorrorOutcome {
+  bool handled = false;
+  std::optional<std::string> outcome_en, outcome_th, react;
+};
+
+// What the story threads answer for an answered thread card.
+struct ThreadOutcome {
+  std::optional<std::string> outcome_en, outcome_th, react;
+  std::optional<MinigameSpec> minigame;
+  std::optional<PendingMinigame> stake;
+};
+
+// A life card as the chance card reads it.
+struct ChanceRow {
+  std::string id, title, title_th, body, body_th;
+  int money = 0, relationship = 0, stress = 0, buffalo_health = 0;
+};
+
+// The layers and deck operations that arrive with later work. Each hook
+// answers nothing while unset.
+struct DeckHooks {
+  // Saving the game (the save file's autosave).
+  std::function<void()> autosave;
+
+  // Family invasion.
+  std::function<void()> horror_reset;
+  std::function<Json()> horror_to_save;
+  std::function<void(const Json&)> horror_from_save;
+  std::function<DeckCard()> horror_forced_card;
+  std::function<DeckCard(int day)> horror_maybe_draw;
+  std::function<HorrorOutcome(const std::string& card_id, const std::string& choice_id)> horror_apply;
+  std::function<void()> horror_overnight;
+  std::function<Json()> horror_meters;
+
+  // Story threads.
+  std::function<void()> threads_reset;
+  std::function<Json()> threads_to_save;
+  std::function<void(const Json&)> threads_from_save;
+  std::function<DeckCard()> threads_forced_card;
+  std::function<DeckCard(int day)> threads_maybe_draw;
+  std::function<void(const std::string& card_id, const std::string& choice_id, const Json& ctx)> threads_on_beat;
+  std::function<ThreadOutcome(const std::string& card_id, const std::string& choice_id)> threads_resolve;
+  std::function<void()> threads_overnight;
+  std::function<bool(const std::string& id)> threads_has;
+  std::function<void(const std::string& id)> threads_clear;
+  std::function<int()> threads_count;
+  std::function<std::vector<std::string>()> threads_labels;
+
+  // The husband's own wants.
+  std::function<bool()> wants_should_surface;
+  std::function<DeckCard()> wants_make_card;
+  std::function<void(const std::string& choice_id)> wants_resolve_choice;
+  std::function<void()> wants_overnight_tick;
+
+  // Deck operations of the partner, dressing, beach and ex work.
+  std::function<DeckCard(const std::string& context, int count)> open_woman_select;
+  std::function<DeckCard()> draw_beach_card;
+  std::function<DeckCard()> make_ex_returns_card;
+  std::function<DeckCard()> draw_between_card;
+  std::function<DeckCard(const DeckCard&)> decorate_partner_card;
+  std::function<DeckCard(const DeckCard&)> spice_comedy_ask;
+  std::function<void()> activate_beach_bum;
+  // Takes the card id, the answer and the outcome so far; answers the
+  // replaced outcome and reaction.
+  std::function<void(const std::string& card_id, const std::string& choice_id, std::string& outcome_en,
+                     std::string& outcome_th, std::string& react)>
+      apply_beach_choice;
+  std::function<void(const std::string& reason)> finalize_leave;
+  std::function<void(const std::string& type)> start_business;
+};
+
+class DemandDeck {
+public:
+  // ---- constants ----
+  static constexpr int METER_MAX = 100;
+  static constexpr std::array<int, 7> ANNIVERSARY_DAYS{8, 16, 32, 64, 120, 200, 365};
+  static constexpr int AGE_START_MIN = 40;
+  static constexpr int AGE_START_MAX = 80;
+  static constexpr int WIFE_AGE_START = 18;
+  static constexpr int MONTHS_PER_TURN = 3;
+  static constexpr int SEASONS_PER_YEAR = 4;
+  static constexpr int GOLD_BAN_SEASONS = 16;
+  static constexpr std::string_view DEAL_SHORT = "short";
+  static constexpr std::string_view DEAL_MEDIUM = "medium";
+  static constexpr std::string_view DEAL_LONG = "long";
+  static const std::array<std::string_view, 6> WIFE_CASTS;
+  static const std::array<std::string_view, 8> WIFE_NAMES;
+  static const std::array<std::string_view, 8> OTHER_F;
+  static const std::array<std::string_view, 7> HUSBAND_NAMES;
+  static const std::array<std::string_view, 8> SPONSOR_NAMES;
+  // WIFE_NAMES followed by the names of OTHER_F not already in it.
+  static const std::vector<std::string_view>& women_pool();
+
+  explicit DemandDeck(Services& svc);
+
+  // ---- run variables (declaration order; values at program start) ----
+  int day = 1;
+  int month = 1;
+  int age = 55;
+  int wife_age = 18;
+  int lifespan = 92;
+  bool just_had_birthday = false;  // not saved
+  int love = 60;
+  int cash = 55;
+  int chaos = 20;
+  int buffalo = 65;
+  bool wife_away = false;
+  int away_days = 0;
+  int away_left = 0;
+  bool run_over = false;
+  DeckCard last_card;  // the card on show; saved by id
+  bool endless = true;
+  int care_streak = 0;
+  std::vector<std::string> seen_milestones;
+  std::string peak_stage = "tending";
+  std::string wife_name = "Nong Ploy";
+  std::string wife_cast = "ploy";
+  std::optional<WomanRecord> second;
+  int dual_pressure = 0;
+  int chaos_strikes = 0;
+  std::vector<SponsorRecord> sponsors;
+  std::optional<WomanRecord> bar_prospect;
+  std::vector<WomanRecord> partner_candidates;
+  std::string pick_context;
+  std::string force_woman_pick;
+  std::optional<WifeProfile> wife_profile;
+  std::optional<LeaveRecord> last_leave;  // not saved
+  bool force_reckoning = false;
+  bool force_bar = false;
+  std::string pending_sponsor_event;  // "", "left" or "door"
+  std::optional<SponsorEvent> last_sponsor_event;
+  bool beach_bum = false;
+  int broke_floats = 0;
+  bool solo = false;
+  std::string left_wife_name;
+  std::vector<ExRecord> exes;
+  bool between_women = false;
+  std::optional<ExRecord> pending_ex;
+  int buffalo_truth = -1;
+  int gold_ban_left = 0;
+  bool shame_eternal = false;
+  bool force_buffalo_boss = false;
+  int buffalo_boss_cooldown = 0;
+  int buffalo_boss_wins = 0;
+  bool buffalo_boss_crisis = false;
+  int buffalo_asks_funded = 0;
+  std::optional<Business> business;
+  int sponsor_float_left = 0;
+  std::optional<PendingMinigame> pending_mg;
+  int hunger = 35;
+  int feed_plump = 0;
+  int feeds_this_season = 0;
+  int seasons_unfed = 0;
+  int turns_since_mg = 0;
+  bool loop_opener_pending = true;
+  int turns_since_business_pitch = 6;
+  std::vector<std::string> recent_minigames;
+  std::string wife_deal = "medium";
+
+  // Announced after every operation that changes what the snapshot shows.
+  Signal<> meters_changed;
+
+  DeckHooks hooks;
+
+  // ---- run state and save ----
+  void reset_run(const std::string& mode = "main_story");
+  Json to_save() const;
+  void from_save(const Json& entry);
+
+  // ---- snapshot, look and stage ----
+  DeckMeters meters() const;
+  WifeLook wife_look() const;
+  GrowthStage growth_stage() const;
+  static int _stage_rank(std::string_view stage_id);
+  bool has_second() const;
+  int sponsor_count() const { return static_cast<int>(sponsors.size()); }
+  static std::string_view season_en(int month);
+  static std::string_view season_th(int month);
+  int turns_to_year() const;
+
+  // ---- deals, names, casts, women ----
+  static std::string_view deal_label_en(std::string_view deal);
+  static std::string_view deal_label_th(std::string_view deal);
+  static std::string_view deal_blurb_en(std::string_view deal);
+  std::string deal_tempo_note_en(std::string_view deal = {}) const;
+  static bool is_cast(std::string_view cast);
+  static bool is_deal(std::string_view deal);
+  static std::string _cast_for_name(std::string_view name);
+  std::string _pick_primary_name();
+  std::string _pick_female_name(const std::vector<std::string>& exclude = {});
+  std::string _pick_cast_excluding(std::string_view avoid = {});
+  std::string _roll_deal();
+  WomanRecord _make_woman(const std::vector<std::string>& exclude_names = {}, std::string_view exclude_cast = {});
+  WomanRecord _roll_bar_prospect();
+  static WifeProfile _profile_from_woman(const WomanRecord& w);
+  void _apply_woman_as_primary(const WomanRecord& w, bool set_love = true);
+
+  // ---- sponsors and the second woman ----
+  std::string _pick_sponsor_name();
+  SponsorRecord _add_sponsor(bool pay_out = true);
+  std::optional<SponsorRecord> _remove_random_sponsor();
+  std::string _sponsor_names_line() const;
+  void _dump_second();
+
+  // ---- the draw ----
+  // The next card, already stored as the card on show; empty when the run
+  // is over (the card on show then stays).
+  DeckCard draw_card();
+  DeckCard _set_last(const DeckCard& card);
+  DeckCard _make_chance_card();
+  static DeckCard _chance_card_from_row(const ChanceRow& row, bool good);
+  DeckCard _decorate_buffalo_callout(const DeckCard& card) const;
+  void _maybe_queue_buffalo_boss(bool critical);
+  DeckCard _make_buffalo_boss_card() const;
+  DeckCard _card_by_id(std::string_view id) const;
+  DeckCard _draw_absence() const;
+  DeckCard _enrich_card(const DeckCard& card) const;
+  std::vector<DeckCard> _partner_cards() const;
+  std::vector<DeckCard> _farm_man_cards() const;
+  // The final weight of every card of a table under the weight rules.
+  std::vector<int> _pool_weights(const std::vector<DeckCard>& table) const;
+  // Cards from the chosen table by weight (the empty-pool fallback is the
+  // demand table, every card once).
+  DeckCard _pick_weighted(const std::vector<DeckCard>& table);
+
+  // ---- the turn ----
+  // Answers nothing when the run is over or no card is on show.
+  std::optional<TurnResult> apply_choice(const std::string& choice_id);
+
+  // ---- night, milestones, endings ----
+  bool _overnight_tick(bool tended);
+  bool _advance_calendar();
+  void _age_one_year();
+  std::optional<MilestoneRecord> _check_milestone(const std::string& stage_before);
+  bool _grant_emergency_float();
+  EndingCheck check_ending();
+  RunEnding _end(const std::string& id, const std::string& title, const std::string& title_th,
+                 const std::string& body, const std::string& body_th);
+
+  // Rounds a quotient to the nearest whole number, halves away from zero.
+  static int nearest(double v);
+  // The four meter changes of a life card (money in baht, stat points) as
+  // the chance card maps them.
+  static MeterDeltas life_card_deltas(int money, int relationship, int stress, int buffalo_health);
+
+private:
+  struct Turn;  // the working values of one answer
+  WomanRecord _generate_woman(std::optional<std::string> fixed_name, const std::vector<std::string>& exclude_names,
+                              std::string_view exclude_cast);
+  void _run_handler(Turn& t);
+  void _mirror_into_game_state();
+  void _save();
+  GameState& gs() const;
+  Rng& rng() const;
+  bool paw() const;
+  bool has_partner() const;
+  bool seen(const std::string& id) const;
+  void add_love(int d);
+  void add_cash(int d);
+  void add_chaos(int d);
+  void add_buffalo(int d);
+
+  Services& svc_;
+  // The layers' save records, kept as read while the layers are absent.
+  Json horror_saved_ = Json::object();
+  Json threads_saved_ = Json::object();
+};
+
+// ---- JSON of the records ------------------------------------------------
+
+Json to_json(const WomanRecord& w);
+WomanRecord woman_from_json(const Json& j);
+Json to_json(const WifeProfile& p);
+WifeProfile profile_from_json(const Json& j);
+Json to_json(const SponsorRecord& s);
+SponsorRecord sponsor_from_json(const Json& j);
+Json to_json(const ExRecord& e);
+ExRecord ex_from_json(const Json& j);
+Json to_json(const SponsorEvent& e);
+SponsorEvent sponsor_event_from_json(const Json& j);
+Json to_json(const Business& b);
+Business business_from_json(const Json& j);
+Json to_json(const PendingMinigame& p);
+PendingMinigame pending_minigame_from_json(const Json& j);
+Json to_json(const LeaveBeat& b);
+Json to_json(const LeaveRecord& r);
+Json to_json(const WifeLook& l);
+Json to_json(const GrowthStage& g);
+Json to_json(const DeckMeters& m);
+Json to_json(const RunEnding& e);
+Json to_json(const MilestoneRecord& m);
+Json to_json(const TurnResult& r);
+
+}  // namespace zt
