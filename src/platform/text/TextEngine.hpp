@@ -4,6 +4,19 @@
 // face that holds each cluster, each run shaped whole by SDL_ttf/HarfBuzz,
 // runs on one baseline, Thai wrapped at libthai word boundaries, and every
 // rendered block cached as a texture keyed by its text and style.
+//
+// Layout rules worth knowing when sizing controls:
+// - A block is as wide as its widest line and `line_count * line_height`
+//   high; an outline adds its width on every side. The empty text is one
+//   empty line (width 0, one line high) and renders no texture.
+// - Lines break at spaces, at U+200B, at Thai word boundaries and at "\n";
+//   a word wider than the whole width breaks between grapheme clusters.
+//   Spaces at a break hang past the line end and are not counted.
+// - With an outline, lines wrap so the outlined block fits max_width.
+// - Colour emoji take the line height of the Latin face; their colours are
+//   their own (only the style's opacity applies).
+// - In rich text, bold and italic add to the style's own; a span without a
+//   colour takes the style's.
 #include <SDL.h>
 
 #include <cstdint>
@@ -13,6 +26,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace zt {
+class Log;
+}
 
 namespace zt::platform {
 
@@ -55,17 +72,43 @@ struct TextBlock {
   int line_count = 0;
 };
 
+// The font files the engine knows, all under the font folder.
+enum class FontFace {
+  LatinRegular,
+  LatinBold,
+  LatinItalic,
+  LatinBoldItalic,
+  Mono,
+  ThaiRegular,
+  ThaiBold,
+  Symbols,
+  SymbolsBold,
+  Symbols2,
+  Emoji,
+};
+inline constexpr int kFontFaceCount = 11;
+// File name of a face ("NotoSans-Regular.ttf", ...).
+const char* font_file(FontFace face);
+
 class TextEngine {
 public:
   // Loads the faces from `font_dir` (assets/fonts). Missing files are
-  // reported as warnings; text then draws with what is there.
-  explicit TextEngine(std::filesystem::path font_dir);
+  // reported as warnings (to `log` when given, else to SDL's log); text
+  // then draws with what is there: a missing bold or italic face is stood
+  // in for by the regular one of its script, a missing mono face by Noto Sans.
+  explicit TextEngine(std::filesystem::path font_dir, zt::Log* log = nullptr);
   ~TextEngine();
   TextEngine(const TextEngine&) = delete;
   TextEngine& operator=(const TextEngine&) = delete;
 
   bool has_latin() const;
   bool has_thai() const;
+  // Whether the file of this face was loaded.
+  bool has_face(FontFace face) const;
+  const std::filesystem::path& font_dir() const;
+  // Tries again every face that failed to load; drops every cache when one
+  // now loads. Answers whether anything changed.
+  bool retry_missing_faces();
 
   // Lines after wrapping at max_width px (max_width <= 0: only at "\n").
   std::vector<std::string> wrap(std::string_view text, const TextStyle& style, int max_width);
@@ -75,6 +118,9 @@ public:
   int line_height(const TextStyle& style);
 
   // The block as a texture (cached: the same text and style are shaped once).
+  // The texture stays valid until clear_cache(), or until the cache grows
+  // past its budget and drops the blocks asked for least recently: render
+  // again each frame rather than keeping the pointer.
   TextBlock render(SDL_Renderer* renderer, std::string_view text, const TextStyle& style, int max_width,
                    HAlign align);
   TextBlock render_rich(SDL_Renderer* renderer, const std::vector<TextSpan>& spans, const TextStyle& style,
@@ -87,6 +133,15 @@ public:
 
   // Drops every cached texture (call before destroying the renderer).
   void clear_cache();
+
+  // How much work the caches saved, for tests and the benchmark.
+  struct CacheStats {
+    std::size_t layouts_built = 0;   // texts shaped and wrapped
+    std::size_t blocks_rendered = 0; // textures drawn
+    std::size_t layouts_cached = 0;
+    std::size_t blocks_cached = 0;
+  };
+  CacheStats cache_stats() const;
 
 private:
   struct Impl;
