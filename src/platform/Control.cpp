@@ -181,7 +181,7 @@ void Control::add_font_size_override(const std::string& item, int v) {
 }
 void Control::add_font_override(const std::string& item, FontRef f) {
   if (!overrides_) overrides_ = std::make_unique<Overrides>();
-  overrides_->fonts[item] = std::move(f);
+  overrides_->fonts[item] = f;
 }
 void Control::add_style_override(const std::string& item, StyleRef s) {
   if (!overrides_) overrides_ = std::make_unique<Overrides>();

@@ -7,9 +7,9 @@
 // then in the themes of itself and its ancestors (nearest first), then in the
 // tree's default theme, then falls back to the control's built-in default.
 //
-// A UiFont names a composite face by weight and slant; the text engine draws
-// it (Latin, Thai, symbols and emoji chained). The fonts service hands out
-// shared UiFont objects so every theme can hold the same ones.
+// Fonts are the composed UI fonts of the Fonts service (text/Fonts.hpp):
+// objects that live as long as the service, held here by address, so every
+// theme and control shares the same two fonts.
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,12 +19,8 @@
 
 namespace zt::platform {
 
-struct UiFont {
-  bool bold = false;
-  bool italic = false;
-  bool mono = false;
-};
-using FontRef = std::shared_ptr<const UiFont>;
+struct UiFont;
+using FontRef = const UiFont*;
 
 // A panel look: fill, per-corner radius (clamped to half the short side, so
 // 999 gives a pill or a circle), border, content margins and a drop shadow.
@@ -62,7 +58,7 @@ public:
   void set_color(const std::string& type, const std::string& item, Color c) { colors_[key(type, item)] = c; }
   void set_constant(const std::string& type, const std::string& item, int v) { constants_[key(type, item)] = v; }
   void set_font_size(const std::string& type, const std::string& item, int v) { sizes_[key(type, item)] = v; }
-  void set_font(const std::string& type, const std::string& item, FontRef f) { fonts_[key(type, item)] = std::move(f); }
+  void set_font(const std::string& type, const std::string& item, FontRef f) { fonts_[key(type, item)] = f; }
   void set_style(const std::string& type, const std::string& item, StyleRef s) { styles_[key(type, item)] = std::move(s); }
 
   std::optional<Color> color(const std::string& type, const std::string& item) const { return get(colors_, type, item); }
@@ -78,7 +74,7 @@ public:
   }
 
   FontRef default_font() const { return default_font_; }
-  void set_default_font(FontRef f) { default_font_ = std::move(f); }
+  void set_default_font(FontRef f) { default_font_ = f; }
   std::optional<int> default_font_size() const { return default_size_; }
   void set_default_font_size(int s) { default_size_ = s; }
 
@@ -96,7 +92,7 @@ private:
   std::map<std::string, int> sizes_;
   std::map<std::string, FontRef> fonts_;
   std::map<std::string, StyleRef> styles_;
-  FontRef default_font_;
+  FontRef default_font_ = nullptr;
   std::optional<int> default_size_;
 };
 using ThemeRef = std::shared_ptr<Theme>;

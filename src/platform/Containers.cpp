@@ -1,0 +1,324 @@
+#include "platform/Containers.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/Canvas.hpp"
+
+namespace zt::platform {
+
+namespace {
+constexpr float kScrollBar = 6;
+}
+
+Container::Container(std::string name) : Control(std::move(name)) { set_mouse_filter(MouseFilter::Pass); }
+
+// ---- BoxContainer ----
+
+BoxContainer::BoxContainer(std::string name, bool vertical) : Container(std::move(name)), vertical_(vertical) {}
+
+Vec2 BoxContainer::minimum_size() const {
+  float main = 0, cross = 0;
+  int n = 0;
+  each_visible_child([&](Control& c) {
+    Vec2 m = c.combined_minimum_size();
+    main += vertical_ ? m.y : m.x;
+    cross = std::max(cross, vertical_ ? m.x : m.y);
+    ++n;
+  });
+  if (n > 1) main += static_cast<float>(separation() * (n - 1));
+  return vertical_ ? Vec2{cross, main} : Vec2{main, cross};
+}
+
+void BoxContainer::layout_children() {
+  struct Slot {
+    Control* c;
+    int min;
+    int final;
+    bool stretch;
+  };
+  std::vector<Slot> slots;
+  int stretch_min = 0, stretch_avail = 0;
+  float ratio_total = 0;
+  each_visible_child([&](Control& c) {
+    Vec2 m = c.combined_minimum_size();
+    int need = static_cast<int>(std::ceil(vertical_ ? m.y : m.x));
+    bool expand = ((vertical_ ? c.v_size_flags() : c.h_size_flags()) & SizeExpand) != 0;
+    slots.push_back({&c, need, need, expand});
+    stretch_min += need;
+    if (expand) {
+      stretch_avail += need;
+      ratio_total += c.stretch_ratio();
+    }
+  });
+  if (slots.empty()) return;
+  const int sep = separation();
+  const int room = static_cast<int>(std::floor(vertical_ ? size().y : size().x));
+  const int cross = static_cast<int>(std::floor(vertical_ ? size().x : size().y));
+  const int stretch_max = room - sep * (static_cast<int>(slots.size()) - 1);
+  const int diff = std::max(0, stretch_max - stretch_min);
+  stretch_avail += diff;
+
+  // Hand the free room to the expanding children by ratio; one whose share
+  // is under its minimum keeps its minimum and the rest share again.
+  bool stretched = false;
+  while (ratio_total > 0) {
+    stretched = true;
+    bool refit = true;
+    float error = 0;
+    for (auto& s : slots) {
+      if (!s.stretch) continue;
+      float share = static_cast<float>(stretch_avail) * s.c->stretch_ratio() / ratio_total;
+      error += share - std::floor(share);
+      if (share < static_cast<float>(s.min)) {
+        s.stretch = false;
+        ratio_total -= s.c->stretch_ratio();
+        refit = false;
+        stretch_avail -= s.min;
+        s.final = s.min;
+        break;
+      }
+      s.final = static_cast<int>(std::floor(share));
+      if (error >= 1) {
+        s.final += 1;
+        error -= 1;
+      }
+    }
+    if (refit) break;
+  }
+
+  int ofs = 0;
+  if (!stretched) {
+    if (align_ == BoxAlign::Center) ofs = diff / 2;
+    else if (align_ == BoxAlign::End) ofs = diff;
+  }
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    if (i > 0) ofs += sep;
+    int from = ofs, to = ofs + slots[i].final;
+    if (slots[i].stretch && i + 1 == slots.size()) to = std::max(to, room);
+    Rect2 r = vertical_ ? Rect2(0, static_cast<float>(from), static_cast<float>(cross), static_cast<float>(to - from))
+                        : Rect2(static_cast<float>(from), 0, static_cast<float>(to - from), static_cast<float>(cross));
+    fit_child(*slots[i].c, r);
+    ofs = to;
+  }
+}
+
+// ---- MarginContainer ----
+
+void MarginContainer::set_margins(int l, int t, int r, int b) {
+  add_constant_override("margin_left", l);
+  add_constant_override("margin_top", t);
+  add_constant_override("margin_right", r);
+  add_constant_override("margin_bottom", b);
+}
+
+Rect2 MarginContainer::inner() const {
+  float l = static_cast<float>(theme_constant("margin_left", 0));
+  float t = static_cast<float>(theme_constant("margin_top", 0));
+  float r = static_cast<float>(theme_constant("margin_right", 0));
+  float b = static_cast<float>(theme_constant("margin_bottom", 0));
+  return {l, t, std::max(0.f, size().x - l - r), std::max(0.f, size().y - t - b)};
+}
+
+Vec2 MarginContainer::minimum_size() const {
+  Vec2 m;
+  each_visible_child([&](Control& c) {
+    Vec2 cm = c.combined_minimum_size();
+    m = {std::max(m.x, cm.x), std::max(m.y, cm.y)};
+  });
+  float l = static_cast<float>(theme_constant("margin_left", 0));
+  float t = static_cast<float>(theme_constant("margin_top", 0));
+  float r = static_cast<float>(theme_constant("margin_right", 0));
+  float b = static_cast<float>(theme_constant("margin_bottom", 0));
+  return {m.x + l + r, m.y + t + b};
+}
+
+void MarginContainer::layout_children() {
+  Rect2 in = inner();
+  each_visible_child([&](Control& c) { fit_child(c, in); });
+}
+
+// ---- GridContainer ----
+
+namespace {
+struct GridMetrics {
+  std::vector<float> col_w, row_h;
+  std::vector<bool> col_expand, row_expand;
+};
+
+template <class Each>
+GridMetrics grid_metrics(int columns, Each&& each) {
+  GridMetrics g;
+  int i = 0;
+  each([&](Control& c) {
+    std::size_t col = static_cast<std::size_t>(i % columns), row = static_cast<std::size_t>(i / columns);
+    if (g.col_w.size() <= col) g.col_w.resize(col + 1, 0), g.col_expand.resize(col + 1, false);
+    if (g.row_h.size() <= row) g.row_h.resize(row + 1, 0), g.row_expand.resize(row + 1, false);
+    Vec2 m = c.combined_minimum_size();
+    g.col_w[col] = std::max(g.col_w[col], m.x);
+    g.row_h[row] = std::max(g.row_h[row], m.y);
+    if (c.h_size_flags() & SizeExpand) g.col_expand[col] = true;
+    if (c.v_size_flags() & SizeExpand) g.row_expand[row] = true;
+    ++i;
+  });
+  return g;
+}
+
+float sum(const std::vector<float>& v) {
+  float s = 0;
+  for (float x : v) s += x;
+  return s;
+}
+
+// Shares `free_room` among the expanding tracks, never shrinking one.
+void spread(std::vector<float>& tracks, const std::vector<bool>& expand, float free_room) {
+  int n = static_cast<int>(std::count(expand.begin(), expand.end(), true));
+  if (n == 0 || free_room <= 0) return;
+  // Expanding tracks become equal where the room allows.
+  std::vector<std::size_t> idx;
+  for (std::size_t i = 0; i < tracks.size(); ++i)
+    if (expand[i]) idx.push_back(i);
+  float total = free_room;
+  for (auto i : idx) total += tracks[i];
+  std::vector<bool> fixed(tracks.size(), false);
+  bool again = true;
+  while (again) {
+    again = false;
+    int left = 0;
+    float room = total;
+    for (auto i : idx) {
+      if (fixed[i]) room -= tracks[i];
+      else ++left;
+    }
+    if (left == 0) break;
+    float each = std::floor(room / static_cast<float>(left));
+    for (auto i : idx)
+      if (!fixed[i] && tracks[i] > each) {
+        fixed[i] = true;
+        again = true;
+      }
+    if (!again)
+      for (auto i : idx)
+        if (!fixed[i]) tracks[i] = each;
+  }
+}
+}  // namespace
+
+Vec2 GridContainer::minimum_size() const {
+  GridMetrics g = grid_metrics(columns_, [&](auto&& f) { each_visible_child(f); });
+  float hs = static_cast<float>(theme_constant("h_separation", 4));
+  float vs = static_cast<float>(theme_constant("v_separation", 4));
+  float w = sum(g.col_w) + (g.col_w.empty() ? 0 : hs * static_cast<float>(g.col_w.size() - 1));
+  float h = sum(g.row_h) + (g.row_h.empty() ? 0 : vs * static_cast<float>(g.row_h.size() - 1));
+  return {w, h};
+}
+
+void GridContainer::layout_children() {
+  GridMetrics g = grid_metrics(columns_, [&](auto&& f) { each_visible_child(f); });
+  if (g.col_w.empty()) return;
+  float hs = static_cast<float>(theme_constant("h_separation", 4));
+  float vs = static_cast<float>(theme_constant("v_separation", 4));
+  float free_w = size().x - (sum(g.col_w) + hs * static_cast<float>(g.col_w.size() - 1));
+  float free_h = size().y - (sum(g.row_h) + vs * static_cast<float>(g.row_h.size() - 1));
+  spread(g.col_w, g.col_expand, free_w);
+  spread(g.row_h, g.row_expand, free_h);
+  std::vector<float> col_x(g.col_w.size()), row_y(g.row_h.size());
+  for (std::size_t i = 1; i < col_x.size(); ++i) col_x[i] = col_x[i - 1] + g.col_w[i - 1] + hs;
+  for (std::size_t i = 1; i < row_y.size(); ++i) row_y[i] = row_y[i - 1] + g.row_h[i - 1] + vs;
+  int i = 0;
+  each_visible_child([&](Control& c) {
+    std::size_t col = static_cast<std::size_t>(i % columns_), row = static_cast<std::size_t>(i / columns_);
+    fit_child(c, {col_x[col], row_y[row], g.col_w[col], g.row_h[row]});
+    ++i;
+  });
+}
+
+// ---- CenterContainer ----
+
+Vec2 CenterContainer::minimum_size() const {
+  Vec2 m;
+  each_visible_child([&](Control& c) {
+    Vec2 cm = c.combined_minimum_size();
+    m = {std::max(m.x, cm.x), std::max(m.y, cm.y)};
+  });
+  return m;
+}
+
+void CenterContainer::layout_children() {
+  each_visible_child([&](Control& c) {
+    Vec2 m = c.combined_minimum_size();
+    Vec2 at{std::floor((size().x - m.x) * 0.5f), std::floor((size().y - m.y) * 0.5f)};
+    c.place({at, m});
+  });
+}
+
+// ---- PanelContainer ----
+
+PanelContainer::PanelContainer(std::string name) : Container(std::move(name)) { set_mouse_filter(MouseFilter::Stop); }
+
+Vec2 PanelContainer::minimum_size() const {
+  Vec2 m;
+  each_visible_child([&](Control& c) {
+    Vec2 cm = c.combined_minimum_size();
+    m = {std::max(m.x, cm.x), std::max(m.y, cm.y)};
+  });
+  if (StyleRef st = theme_style("panel")) m += st->margin_size();
+  return m;
+}
+
+void PanelContainer::layout_children() {
+  Rect2 in{{0, 0}, size()};
+  if (StyleRef st = theme_style("panel")) {
+    in.pos = st->margin_offset();
+    in.size = {std::max(0.f, size().x - st->margin_size().x), std::max(0.f, size().y - st->margin_size().y)};
+  }
+  each_visible_child([&](Control& c) { fit_child(c, in); });
+}
+
+void PanelContainer::draw(Canvas& canvas) {
+  if (StyleRef st = theme_style("panel")) canvas.draw_style_box(*st, {{0, 0}, size()});
+}
+
+// ---- ScrollContainer ----
+
+ScrollContainer::ScrollContainer(std::string name) : Container(std::move(name)) { set_clip_contents(true); }
+
+float ScrollContainer::content_width() const {
+  float w = 0;
+  each_visible_child([&](Control& c) { w = std::max(w, c.combined_minimum_size().x); });
+  return w;
+}
+
+float ScrollContainer::max_scroll() const { return std::max(0.f, content_width() - size().x); }
+
+void ScrollContainer::set_scroll(float x) { scroll_ = std::clamp(x, 0.f, max_scroll()); }
+
+Vec2 ScrollContainer::minimum_size() const {
+  float h = 0;
+  each_visible_child([&](Control& c) { h = std::max(h, c.combined_minimum_size().y); });
+  return {0, h + kScrollBar};
+}
+
+void ScrollContainer::layout_children() {
+  scroll_ = std::clamp(scroll_, 0.f, max_scroll());
+  float need = content_width();
+  float bar = need > size().x ? kScrollBar : 0;
+  float w = std::max(need, size().x);
+  each_visible_child([&](Control& c) { c.place({-scroll_, 0, w, std::max(0.f, size().y - bar)}); });
+}
+
+void ScrollContainer::draw(Canvas& canvas) {
+  float need = content_width();
+  if (need <= size().x || need <= 0) return;
+  float y = size().y - kScrollBar;
+  canvas.fill_rect({0, y, size().x, kScrollBar}, theme_color("scroll_track", {0, 0, 0, 0.25f}));
+  float len = std::max(24.f, size().x * size().x / need);
+  float x = (size().x - len) * (scroll_ / std::max(1.f, need - size().x));
+  StyleBox grab;
+  grab.bg = theme_color("scroll_grabber", {1, 1, 1, 0.55f});
+  grab.set_radius(kScrollBar * 0.5f);
+  canvas.draw_style_box(grab, {x, y + 1, len, kScrollBar - 2});
+}
+
+}  // namespace zt::platform
