@@ -1,5 +1,6 @@
 #include "autoload/WifeWantManager.hpp"
 
+#include "autoload/SaveManager.hpp"
 #include "core/Services.hpp"
 
 namespace zt {
@@ -17,6 +18,7 @@ void WifeWantManager::roll_want() {
   // day has no want.
   current_want = Json::object();
   want_rolled.emit(current_want);
+  svc_.get<SaveManager>().autosave();
 }
 
 Json WifeWantManager::to_save() const {

@@ -1,0 +1,227 @@
+#include "autoload/SaveManager.hpp"
+
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <unistd.h>
+
+#include "autoload/GameState.hpp"
+#include "autoload/GikManager.hpp"
+#include "autoload/WifeWantManager.hpp"
+#include "core/Log.hpp"
+#include "core/Services.hpp"
+
+namespace zt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Entries whose owner is not part of this build yet: what a load read is
+// kept and written back unchanged, so nothing a fuller build saved is lost.
+struct KeptEntries {
+  Json entries = Json::object();
+};
+
+// Deeper than any save we write; a file nested past this counts as
+// unreadable, so copying or writing it back can never run out of stack.
+constexpr int MAX_DEPTH = 256;
+
+bool too_deep(const std::string& text) {
+  int depth = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\') ++i;
+      else if (c == '"') in_string = false;
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > MAX_DEPTH) return true;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+bool same_kind(const Json& value, const Json& fallback) {
+  if (fallback.is_object()) return value.is_object();
+  if (fallback.is_array()) return value.is_array();
+  if (fallback.is_number()) return value.is_number();
+  return true;
+}
+
+}  // namespace
+
+const std::vector<SaveManager::Entry>& SaveManager::entries() {
+  auto keep = [](const char* key, Json fallback) {
+    return Entry{key, fallback,
+                 [key, fallback](Services& s) {
+                   const Json& held = s.get<KeptEntries>().entries;
+                   auto it = held.find(key);
+                   return it == held.end() ? fallback : *it;
+                 },
+                 [key](Services& s, const Json& e) { s.get<KeptEntries>().entries[key] = e; }};
+  };
+  static const std::vector<Entry> table = {
+      {"game", Json::object(), [](Services& s) { return s.get<GameState>().to_dict(); },
+       [](Services& s, const Json& e) { s.get<GameState>().from_dict(e); }},
+      {"giks", Json::array(), [](Services& s) { return s.get<GikManager>().to_save(); },
+       [](Services& s, const Json& e) { s.get<GikManager>().from_save(e); }},
+      keep("butterfly", Json::object()),
+      keep("twists", Json::object()),
+      keep("gold", Json::object()),
+      keep("gin_khao", Json::object()),
+      keep("gamble", Json::object()),
+      keep("airport", Json::object()),
+      keep("wife_trip", Json::object()),
+      {"want", Json::object(), [](Services& s) { return s.get<WifeWantManager>().to_save(); },
+       [](Services& s, const Json& e) { s.get<WifeWantManager>().from_save(e); }},
+      keep("husband_want", Json::object()),
+      keep("secret_banks", Json::object()),
+      keep("divorce", Json::object()),
+      keep("daily_return", Json::object()),
+      keep("comfort", Json::object()),
+      keep("trophies", Json::object()),
+      keep("ads", Json::object()),
+      keep("reigns", Json::object()),
+      keep("events_days", Json(0)),
+  };
+  return table;
+}
+
+const std::vector<std::string>& SaveManager::entry_keys() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> k;
+    for (const auto& e : entries()) k.emplace_back(e.key);
+    return k;
+  }();
+  return keys;
+}
+
+fs::path SaveManager::SAVE_PATH() const { return svc_.data_dir() / SAVE_FILE_NAME; }
+
+bool SaveManager::has_save() const {
+  std::error_code ec;
+  return fs::is_regular_file(SAVE_PATH(), ec);
+}
+
+Json SaveManager::gather() const {
+  Json doc = Json::object();
+  doc["version"] = VERSION;
+  for (const auto& e : entries()) doc[e.key] = e.save(svc_);
+  return doc;
+}
+
+std::string SaveManager::serialize(const Json& document) {
+  // nlohmann keeps object keys sorted; indent one tab per level.
+  return document.dump(1, '\t', false, Json::error_handler_t::replace);
+}
+
+bool SaveManager::save_game() {
+  if (loading_) {
+    // Written once, with the whole state, when the load has finished.
+    save_held_ = true;
+    return true;
+  }
+  std::string text;
+  try {
+    text = serialize(gather());
+  } catch (const std::exception& ex) {
+    svc_.log().warn(std::string("Save failed (") + ex.what() + ")");
+    last_save_failed_ = true;
+    return false;
+  }
+  if (!write_file(text)) {
+    svc_.log().warn("Save failed");
+    last_save_failed_ = true;
+    return false;
+  }
+  last_save_failed_ = false;
+  return true;
+}
+
+bool SaveManager::write_file(const std::string& text) {
+  const fs::path target = SAVE_PATH();
+  fs::path temp = target;
+  temp += TEMP_SUFFIX;
+  std::error_code ec;
+  fs::create_directories(target.parent_path(), ec);
+
+  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  ok = std::fflush(f) == 0 && ok;
+  ok = ::fsync(::fileno(f)) == 0 && ok;
+  ok = std::fclose(f) == 0 && ok;
+  if (ok) {
+    if (rename_step) {
+      ok = rename_step(temp, target);
+    } else {
+      fs::rename(temp, target, ec);
+      ok = !ec;
+    }
+  }
+  if (!ok) fs::remove(temp, ec);
+  return ok;
+}
+
+void SaveManager::move_aside() {
+  const fs::path target = SAVE_PATH();
+  fs::path aside = target;
+  aside += UNREADABLE_SUFFIX;
+  std::error_code ec;
+  fs::rename(target, aside, ec);
+  if (ec) {
+    svc_.log().warn("Save file unreadable and could not be moved aside: " + ec.message());
+  } else {
+    svc_.log().warn("Save file unreadable; kept as " + aside.filename().string());
+  }
+}
+
+bool SaveManager::load_game() {
+  if (loading_) return false;
+  if (!has_save()) return false;
+  std::string text;
+  {
+    std::ifstream in(SAVE_PATH(), std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    if (in.bad()) return false;
+    text = buf.str();
+  }
+  Json doc = too_deep(text) ? Json(nullptr) : Json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    move_aside();
+    return false;
+  }
+
+  loading_ = true;
+  save_held_ = false;
+  for (const auto& e : entries()) {
+    auto it = doc.find(e.key);
+    const Json& entry = (it != doc.end() && same_kind(*it, e.fallback)) ? *it : e.fallback;
+    try {
+      e.load(svc_, entry);
+    } catch (const std::exception& ex) {
+      svc_.log().warn(std::string("Save entry \"") + e.key + "\" could not be read (" + ex.what() + ")");
+      try {
+        e.load(svc_, e.fallback);
+      } catch (const std::exception&) {
+      }
+    }
+  }
+  loading_ = false;
+  if (save_held_) {
+    save_held_ = false;
+    save_game();
+  }
+  return true;
+}
+
+}  // namespace zt
