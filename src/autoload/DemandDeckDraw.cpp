@@ -219,10 +219,10 @@ DeckCard DemandDeck::_make_chance_card() {
   row.title_th = r.title_th;
   row.body = r.body;
   row.body_th = r.body_th;
-  row.money = r.money;
-  row.relationship = r.relationship;
-  row.stress = r.stress;
-  row.buffalo_health = r.buffalo_health;
+  row.money = r.money.value_or(0);
+  row.relationship = r.relationship.value_or(0);
+  row.stress = r.stress.value_or(0);
+  row.buffalo_health = r.buffalo_health.value_or(0);
 #endif
   return _chance_card_from_row(row, good);
 }

@@ -1,0 +1,41 @@
+#pragma once
+// A fresh services object with the deck and the run record, saving off.
+#include <gtest/gtest.h>
+
+#include "autoload/DemandDeck.hpp"
+#include "autoload/GameState.hpp"
+#include "core/Rng.hpp"
+#include "support/TestServices.hpp"
+
+namespace zt::test {
+
+inline ExRecord make_ex(std::string name, std::string cast, int age, int bitterness, int dumped_day) {
+  ExRecord e;
+  e.name = std::move(name);
+  e.cast = std::move(cast);
+  e.age = age;
+  e.bitterness = bitterness;
+  e.dumped_day = dumped_day;
+  return e;
+}
+
+class DeckTest : public ::testing::Test {
+protected:
+  explicit DeckTest(uint64_t seed = 4242) : ts_(seed) {
+    deck().hooks.autosave = [] {};
+  }
+  Services& svc() { return ts_.svc(); }
+  DemandDeck& deck() { return ts_->get<DemandDeck>(); }
+  GameState& gs() { return ts_->get<GameState>(); }
+  Rng& rng() { return ts_->rng(); }
+
+  // Starts a run the way the run start does: the role first, then the deck.
+  void start(const std::string& mode = "main_story") {
+    gs().reset_new_game(mode, mode == "play_as_wife", mode == "real_husband");
+    deck().reset_run(mode);
+  }
+
+  TestServices ts_;
+};
+
+}  // namespace zt::test
