@@ -295,6 +295,9 @@ struct ChanceRow {
 struct DeckHooks {
   // Saving the game (the save file's autosave).
   std::function<void()> autosave;
+  // Told of every weighted pick with the chosen card's final weight (0 for
+  // the fallback over the demand table); for checks only.
+  std::function<void(const DeckCard& card, int weight)> pool_picked;
 
   // Family invasion.
   std::function<void()> horror_reset;

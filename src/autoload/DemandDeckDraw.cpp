@@ -135,14 +135,18 @@ DeckCard DemandDeck::_pick_weighted(const std::vector<DeckCard>& table) {
   if (total <= 0) {
     const auto& demand = DeckCatalog::demand_cards();
     if (demand.empty()) return {};
-    return demand[rng().randi() % demand.size()];
+    const DeckCard& c = demand[rng().randi() % demand.size()];
+    if (hooks.pool_picked) hooks.pool_picked(c, 0);
+    return c;
   }
   int64_t r = static_cast<int64_t>(rng().randi() % static_cast<uint64_t>(total));
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    if (r < w[i]) return table[i];
+  std::size_t i = 0;
+  for (; i + 1 < table.size(); ++i) {
+    if (r < w[i]) break;
     r -= w[i];
   }
-  return table.back();
+  if (hooks.pool_picked) hooks.pool_picked(table[i], w[i]);
+  return table[i];
 }
 
 // ---- dressing and storing --------------------------------------------------

@@ -19,6 +19,28 @@ inline ExRecord make_ex(std::string name, std::string cast, int age, int bittern
   return e;
 }
 
+// A card with three answers of the given deltas (love, cash, chaos, buffalo)
+// and reactions.
+struct AnswerSpec {
+  int love = 0, cash = 0, chaos = 0, buffalo = 0;
+  std::string react = "saying";
+};
+inline DeckCard make_card(std::string id, std::string pack, AnswerSpec yes = {}, AnswerSpec work = {},
+                          AnswerSpec no = {}) {
+  DeckCard c;
+  c.id = std::move(id);
+  c.pack = std::move(pack);
+  c.react = "saying";
+  c.en = "Ask";
+  c.th = "ถาม";
+  c.setup_en = "Setup.";
+  c.setup_th = "ฉาก";
+  for (auto [cid, a] : {std::pair{"yes", yes}, std::pair{"work", work}, std::pair{"no", no}})
+    c.choices.push_back(choice(cid, std::string(cid) + " label", "ป้าย", a.love, a.cash, a.chaos, a.buffalo, a.react,
+                               std::string(cid) + " outcome, long enough", "ผลลัพธ์ของคำตอบนี้ยาวพอ"));
+  return c;
+}
+
 class DeckTest : public ::testing::Test {
 protected:
   explicit DeckTest(uint64_t seed = 4242) : ts_(seed) {
