@@ -1,0 +1,5 @@
+#include "Pictures.hpp"
+#include "Svg.hpp"
+namespace art {
+void add_backdrops(std::vector<Picture>&) {}
+}
