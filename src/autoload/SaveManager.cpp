@@ -7,6 +7,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "autoload/DemandDeck.hpp"
 #include "autoload/GameState.hpp"
 #include "autoload/GikManager.hpp"
 #include "autoload/WifeWantManager.hpp"
@@ -88,7 +89,8 @@ const std::vector<SaveManager::Entry>& SaveManager::entries() {
       keep("comfort", Json::object()),
       keep("trophies", Json::object()),
       keep("ads", Json::object()),
-      keep("reigns", Json::object()),
+      {"reigns", Json::object(), [](Services& s) { return s.get<DemandDeck>().to_save(); },
+       [](Services& s, const Json& e) { s.get<DemandDeck>().from_save(e); }},
       keep("events_days", Json(0)),
   };
   return table;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "autoload/DemandDeck.hpp"
 #include "autoload/GameState.hpp"
 #include "autoload/SaveManager.hpp"
 #include "autoload/WifeWantManager.hpp"
@@ -35,6 +36,10 @@ void play_a_little(Services& svc) {
   gs.set_flag("crypto");
   gs.gallery_unlock("twist_monsoon");
   gs.public_log("event", "RICE", "Ten bowls.", "สิบชาม");
+  // A catalogue card on show (built cards are redrawn on load by design).
+  auto& deck = svc.get<DemandDeck>();
+  deck.last_card = deck._card_by_id("line_speed");
+  ASSERT_EQ(deck.last_card.id, "line_speed");
 }
 
 TEST(SaveFile, DocumentShapeAndFormat) {
