@@ -108,9 +108,12 @@ FontFace pick_face(FontFaces& faces, const FaceChain& chain, std::string_view cl
       if (!(faces.coverage(visible[k]) & bit)) return false;
     return true;
   };
-  // Spaces stay in the run they stand in when its face has them, so a Thai
-  // phrase with spaces is shaped as one run.
-  if (prev && (is_break_space(visible[0]) || visible[0] == 0xA0) && n == 1 && holds_all(prev->face)) return prev->face;
+  // Spaces inside Thai stay in the Thai run, so a Thai phrase with spaces
+  // is shaped as one run. (Elsewhere they take the Latin face: the emoji
+  // face's space is far too wide.)
+  const bool thai_run = prev && (prev->face == FontFace::ThaiRegular || prev->face == FontFace::ThaiBold);
+  if (thai_run && (is_break_space(visible[0]) || visible[0] == 0xA0) && n == 1 && holds_all(prev->face))
+    return prev->face;
   if (emoji_style && !text_style && chain_has(chain, FontFace::Emoji) && holds_all(FontFace::Emoji))
     return FontFace::Emoji;
   for (int i = 0; i < chain.count; ++i) {
