@@ -5,6 +5,7 @@
 #include "core/Services.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/SceneTree.hpp"
+#include "platform/Screens.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/task/FrameClock.hpp"
 #include "platform/task/Scheduler.hpp"
@@ -18,6 +19,7 @@ MainLoop::MainLoop(Services& svc, SceneTree& tree)
       input_(svc.get<Input>()),
       clock_(svc.get<FrameClock>()) {
   input_.attach(&tree_);
+  svc_.get<Screens>().attach(&tree_);
   if (!tree_.services()) tree_.set_services(&svc_);
 }
 
@@ -46,6 +48,7 @@ void MainLoop::step(double dt) {
   render();
   tree_.end_frame();
   ++frames_;
+  if (svc_.get<Screens>().quit_requested()) quit_ = true;
 }
 
 void MainLoop::run_frames(int n, double dt) {
