@@ -1,0 +1,29 @@
+#include "autoload/HusbandWantManager.hpp"
+
+namespace zt {
+
+void HusbandWantManager::reset() {
+  current = Json::object();
+  turns_since_surface = 2;
+  last_kind.clear();
+  sulk_left = 0;
+}
+
+Json HusbandWantManager::to_save() const {
+  Json d = kept_.base();
+  d["current"] = current.is_object() ? current : Json::object();
+  d["turns_since_surface"] = turns_since_surface;
+  d["last_kind"] = last_kind;
+  d["sulk_left"] = sulk_left;
+  return d;
+}
+
+void HusbandWantManager::from_save(const Json& d) {
+  kept_.take(d, {"current", "turns_since_surface", "last_kind", "sulk_left"});
+  current = js::obj(d, "current");
+  turns_since_surface = js::i(d, "turns_since_surface", 2);
+  last_kind = js::s(d, "last_kind");
+  sulk_left = js::i(d, "sulk_left", 0);
+}
+
+}  // namespace zt
