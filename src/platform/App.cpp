@@ -1,77 +1,126 @@
 #include "platform/App.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <string>
+#include <memory>
+
+#include "core/Log.hpp"
+#include "core/Services.hpp"
+#include "platform/Canvas.hpp"
+#include "platform/Control.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneTree.hpp"
+#include "platform/Texture.hpp"
+#include "platform/Window.hpp"
+#include "platform/task/FrameClock.hpp"
+#include "platform/text/Fonts.hpp"
+#include "ui/ThemeFactory.hpp"
 
 namespace zt::platform {
 
 namespace {
-struct Options {
-  long frames = -1;          // quit by itself after this many frames
-  std::string screenshot;    // write the last frame here as PNG
-};
+bool g_headless = false;
 
-Options parse(int argc, char** argv) {
-  Options o;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--frames" && i + 1 < argc) o.frames = std::strtol(argv[++i], nullptr, 10);
-    else if (a == "--screenshot" && i + 1 < argc) o.screenshot = argv[++i];
-  }
-  return o;
+long parse_count(const char* s) {
+  char* end = nullptr;
+  long v = std::strtol(s, &end, 10);
+  return end && *end == '\0' && v >= 0 ? v : -1;
 }
 }  // namespace
 
+bool headless_feature() { return g_headless; }
+
+AppOptions parse_app_options(int argc, char** argv) {
+  AppOptions o;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--frames" && i + 1 < argc) o.frames = parse_count(argv[++i]);
+    else if (a == "--screenshot" && i + 1 < argc) o.screenshot = argv[++i];
+    else if (a == "--headless") o.headless = true;
+  }
+  return o;
+}
+
 int run_app(int argc, char** argv) {
-  Options opt = parse(argc, argv);
+  AppOptions opt = parse_app_options(argc, argv);
+  g_headless = opt.headless;
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
     return 1;
   }
-  const bool dummy = std::strcmp(SDL_GetCurrentVideoDriver(), "dummy") == 0;
-  SDL_Window* win = SDL_CreateWindow("Zovrek Tamblo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!win) {
-    std::fprintf(stderr, "SDL_CreateWindow failed: %s\n", SDL_GetError());
-    SDL_Quit();
-    return 1;
-  }
-  SDL_Renderer* ren = SDL_CreateRenderer(win, -1, dummy ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC);
-  if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
-  bool running = true;
-  long frame = 0;
-  while (running) {
-    SDL_Event ev;
-    while (SDL_PollEvent(&ev))
-      if (ev.type == SDL_QUIT) running = false;
-    SDL_SetRenderDrawColor(ren, 40, 120, 200, 255);
-    SDL_RenderClear(ren);
-    ++frame;
-    if (opt.frames >= 0 && frame >= opt.frames) {
-      if (!opt.screenshot.empty()) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(ren, &w, &h);
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_RenderReadPixels(ren, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
-        IMG_SavePNG(s, opt.screenshot.c_str());
-        SDL_FreeSurface(s);
-      }
-      running = false;
+  int code = 0;
+  {
+    Window::Options wo;
+    wo.width = opt.width;
+    wo.height = opt.height;
+    std::unique_ptr<Window> win = Window::open(wo);
+    if (!win) {
+      std::fprintf(stderr, "%s\n", Window::error().c_str());
+      SDL_Quit();
+      return 1;
     }
-    SDL_RenderPresent(ren);
-    if (dummy && opt.frames < 0) SDL_Delay(16);
+    Services svc;
+    Fonts& fonts = svc.get<Fonts>();
+    TextureCache textures(win->renderer());
+    textures.set_root(SceneLoader::default_root());
+
+    SceneTree tree;
+    tree.make_main();
+    tree.set_services(&svc);
+    tree.set_text(&fonts.engine());
+    tree.set_textures(&textures);
+    tree.set_has_window(true);
+    tree.set_viewport_size(win->size());
+    tree.set_default_theme(ui::ThemeFactory::make(svc));
+
+    SceneLoader loader(SceneLoader::default_root(), nullptr, &svc.log());
+    if (loader.exists(kBootScene)) {
+      std::string why;
+      if (auto boot = loader.instantiate(kBootScene, &why)) tree.root().add_child(std::move(boot));
+    }
+
+    FrameClock clock;
+    double last_ms = clock.now_ms();
+    bool running = true;
+    long frame = 0;
+    while (running) {
+      SDL_Event ev;
+      while (SDL_PollEvent(&ev)) {
+        if (ev.type == SDL_QUIT) running = false;
+      }
+      double now = clock.now_ms();
+      double dt = std::min(0.25, std::max(0.0, (now - last_ms) / 1000.0));
+      last_ms = now;
+
+      tree.set_viewport_size(win->size());
+      tree.process(dt);
+      tree.flush_deferred();
+      tree.flush_frees();
+      tree.layout();
+      Canvas canvas(win->renderer(), &fonts.engine(), win->pixel_scale());
+      canvas.clear({0.06f, 0.09f, 0.12f, 1});
+      tree.draw(canvas);
+      tree.end_frame();
+      ++frame;
+      if (opt.frames >= 0 && frame >= opt.frames) {
+        if (!opt.screenshot.empty() && !win->save_png(opt.screenshot)) {
+          std::fprintf(stderr, "Could not write the screenshot %s\n", opt.screenshot.c_str());
+          code = 1;
+        }
+        running = false;
+      }
+      win->present();
+      if (win->dummy() && opt.frames < 0) SDL_Delay(16);
+    }
+    tree.root().free_children();
+    fonts.engine().clear_cache();
   }
-  SDL_DestroyRenderer(ren);
-  SDL_DestroyWindow(win);
   SDL_Quit();
-  return 0;
+  return code;
 }
 
 }  // namespace zt::platform

@@ -1,0 +1,103 @@
+#pragma once
+// Scene files: JSON node trees under scenes/ ("scenes/menus/main_menu" is
+// scenes/menus/main_menu.json), each bound to the C++ class registered for
+// its path. Loading makes the registered class as the root, applies the
+// file's root properties to it and builds the file's children under it; the
+// class then looks its nodes up by name or path (in ready(), or right after
+// loading). A scene "exists" when its file is there and its class is
+// registered.
+//
+// Scene paths are ids: segments of [A-Za-z0-9_] joined by "/"; anything
+// else is not found. Picture paths in a file must be relative and stay
+// inside the asset folders (no "..").
+//
+// A node in a file:
+//   { "type": "VBoxContainer", "name": "Buttons",
+//     "preset": "full_rect" | "center" | ..., "anchors": [l,t,r,b], "offsets": [l,t,r,b],
+//     "min_size": [w,h], "size_flags_h": "fill" | "expand" | "expand_fill" | "shrink_center" | "shrink_end",
+//     "size_flags_v": ..., "stretch_ratio": 1, "visible": true, "modulate": [r,g,b,a],
+//     "mouse_filter": "stop" | "pass" | "ignore", "clip": true, "rank": 0, "tooltip": "...",
+//     "pivot": "center" | [x,y], "scale": [x,y], "rotation": 0.0, "process_mode": "always",
+//     "theme_overrides": { "colors": {item: colour}, "constants": {item: n},
+//                          "font_sizes": {item: n}, "styles": {item: style box} },
+//     ...the type's own keys (text, autowrap, align, valign, spans, fit_content,
+//        disabled, flat, texture, stretch, expand, color, min, max, value,
+//        columns, alignment, margins, layer),
+//     "children": [ ... ] }
+// Colours are [r,g,b] or [r,g,b,a] as fractions of 1. Unknown keys are
+// ignored; a wrong type takes the default; a name used twice in one file is
+// renumbered with a warning, so names stay unique within the screen.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Json.hpp"
+#include "platform/Node.hpp"
+#include "platform/Theme.hpp"
+
+namespace zt {
+class Log;
+}
+
+namespace zt::platform {
+
+// Screen classes by scene path.
+class SceneRegistry {
+public:
+  using Factory = std::function<std::unique_ptr<Node>()>;
+  static SceneRegistry& global();
+  void add(std::string path, Factory make);
+  bool registered(std::string_view path) const;
+  std::unique_ptr<Node> make(std::string_view path) const;
+  void remove(std::string_view path);
+
+private:
+  std::map<std::string, Factory, std::less<>> factories_;
+};
+
+class SceneLoader {
+public:
+  // `root` holds the scenes/ folder (default: default_root()).
+  explicit SceneLoader(std::filesystem::path root = default_root(), SceneRegistry* registry = nullptr,
+                       Log* log = nullptr);
+
+  // The working folder when it holds scenes/, else the source tree.
+  static std::filesystem::path default_root();
+  // Whether a scene path is a well-formed id path.
+  static bool valid_path(std::string_view path);
+  // The file a path names (empty when the path is not valid).
+  std::filesystem::path file_for(std::string_view path) const;
+  bool exists(std::string_view path) const;
+
+  // Builds the scene: nullptr with `error` set when the path is not valid,
+  // not registered, its file is missing or unreadable, or the file's root
+  // type does not fit the registered class.
+  std::unique_ptr<Node> instantiate(std::string_view path, std::string* error = nullptr) const;
+
+  // Builds a node tree from JSON alone (the root's own type from "type").
+  std::unique_ptr<Node> build(const Json& j, std::string* error = nullptr) const;
+  // Applies a node's properties and builds its children into `node`.
+  void apply(Node& node, const Json& j) const;
+
+  // Node types a file may name ("Control", "Label", ...); more can be added.
+  using TypeFactory = std::function<std::unique_ptr<Node>()>;
+  static void register_type(std::string type, TypeFactory make, std::function<bool(const Node&)> is_a);
+  static bool known_type(std::string_view type);
+
+  static std::shared_ptr<StyleBox> parse_style(const Json& j);
+
+private:
+  void apply_props(Node& node, const Json& j) const;
+  void build_children(Node& node, const Json& j, std::map<std::string, int>& names) const;
+  void warn(const std::string& msg) const;
+
+  std::filesystem::path root_;
+  SceneRegistry* registry_;
+  Log* log_;
+};
+
+}  // namespace zt::platform
