@@ -4,6 +4,7 @@
 
 #include "autoload/DevMode.hpp"
 #include "core/CaptionText.hpp"
+#include "core/Log.hpp"
 #include "core/Rng.hpp"
 #include "core/Services.hpp"
 #include "core/Utf8.hpp"
@@ -182,6 +183,10 @@ void AudioBus::show_voice_subtitle(std::string_view voice_id, double hold) {
 }
 
 void AudioBus::show_spoken_front(std::string_view text, std::string_view tag, double hold, bool from_voice) {
+  if (bar_keeper_ && !bar_keeper_()) {
+    svc_.log().warn("Voice subtitle UI failed to build");
+    return;
+  }
   std::string caption = safe_text(utf8::trim(text));
   if (caption.empty()) return;
   double keep = from_voice ? VoiceSubtitles::VOICE_KEEP : std::max(hold, VoiceSubtitles::MIN_KEEP);

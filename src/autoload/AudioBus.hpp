@@ -100,6 +100,12 @@ public:
   using GameTimer = std::function<void(double seconds, std::function<void()> fire)>;
   void set_game_timer(GameTimer timer) { game_timer_ = std::move(timer); }
 
+  // Makes sure the drawn subtitle bar exists, is attached and visible,
+  // building it when it is missing; false when it cannot be built. Set by
+  // the platform layer that draws the bar.
+  using BarKeeper = std::function<bool()>;
+  void set_bar_keeper(BarKeeper keeper) { bar_keeper_ = std::move(keeper); }
+
   // ---- state, for the drawn bar and for checks ----
   VoiceSubtitles& subtitles() { return subtitles_; }
   const std::string& current_music() const { return current_music_; }
@@ -138,6 +144,7 @@ private:
   double fade_elapsed_ = 0;
 
   GameTimer game_timer_;
+  BarKeeper bar_keeper_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // follow-ups given to a game timer check it
   struct Pending {
     double left;

@@ -42,8 +42,6 @@ struct AudioFixture : ::testing::Test {
   const VoiceSubtitles& bar() { return bus.subtitles(); }
 };
 
-std::string sfx(const std::string& id) { return RecordingAudioBackend::full("sfx/" + id + ".wav"); }
-
 }  // namespace
 
 TEST(AudioBusList, FixedListIsTheEffectsThenTheInterfaceSoundsThenTheStockClips) {

@@ -1,0 +1,127 @@
+// The drawn subtitle bar: built hidden, lets the pointer through, follows
+// the caption's geometry on a wide and a phone screen (golden images; rerun
+// with --bless after a deliberate change and look at the new pictures).
+#include <gtest/gtest.h>
+
+#include "audio/RecordingAudioBackend.hpp"
+#include "autoload/AudioBus.hpp"
+#include "core/Log.hpp"
+#include "platform/Canvas.hpp"
+#include "platform/SceneTree.hpp"
+#include "platform/audio/AudioSetup.hpp"
+#include "platform/audio/SubtitleBar.hpp"
+#include "platform/text/Fonts.hpp"
+#include "support/TestServices.hpp"
+#include "text/TextTestSupport.hpp"
+
+namespace zt::platform {
+namespace {
+
+struct BarFixture : ::testing::Test {
+  test::TestServices ts;
+  AudioBus& bus = ts->get<AudioBus>();
+  Fonts& fonts = ts->get<Fonts>();
+  SceneTree tree;
+
+  BarFixture() {
+    bus.set_asset_root(test::RecordingAudioBackend::ROOT);
+    bus.set_backend(std::make_unique<test::RecordingAudioBackend>());
+    tree.set_services(&ts.svc());
+    tree.set_text(&fonts.engine());
+    bus.set_bar_keeper([this] { return ensure_subtitle_bar(ts.svc(), tree) != nullptr; });
+  }
+  ~BarFixture() override { fonts.engine().clear_cache(); }
+  SubtitleBar* bar() {
+    for (Node* n : tree.root().children())
+      if (auto* b = dynamic_cast<SubtitleBar*>(n)) return b;
+    return nullptr;
+  }
+  void frame(double dt = 1.0 / 60) {
+    tree.process(dt);
+    tree.layout();
+  }
+  Rect2 panel_rect() { return bar()->panel()->global_rect(); }
+};
+
+TEST_F(BarFixture, BuiltHiddenAboveEverythingAndLetsThePointerThrough) {
+  SubtitleBar* b = ensure_subtitle_bar(ts.svc(), tree);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->layer(), 200);
+  EXPECT_EQ(b->name(), "VoiceSubtitles");
+  frame();
+  EXPECT_FALSE(b->panel()->is_visible());
+  EXPECT_EQ(b->tag_label()->text(), "THAI AUDIO → ENGLISH");
+
+  bus.play_voice("voice_yay");
+  frame();
+  EXPECT_TRUE(b->panel()->is_visible_in_tree());
+  EXPECT_EQ(b->caption_label()->text(), "Yay! I love you most!");
+  EXPECT_EQ(tree.hit_test({640, 50}), nullptr);
+
+  // The bar runs the service's clock: 2.8 s, then a 0.25 s fade, then hidden.
+  for (int i = 0; i < 180; ++i) frame();
+  EXPECT_LT(b->panel()->modulate().a, 1.f);
+  for (int i = 0; i < 20; ++i) frame();
+  EXPECT_FALSE(b->panel()->is_visible());
+  EXPECT_FLOAT_EQ(b->panel()->modulate().a, 1.f);
+}
+
+TEST_F(BarFixture, AMissingBarIsBuiltAgainByTheNextCaption) {
+  ensure_subtitle_bar(ts.svc(), tree);
+  bar()->free();
+  EXPECT_EQ(bar(), nullptr);
+  bus.show_spoken_front("Back again");
+  ASSERT_NE(bar(), nullptr);
+  frame();
+  EXPECT_EQ(bar()->caption_label()->text(), "Back again");
+  EXPECT_TRUE(bar()->panel()->is_visible());
+  // When it cannot be built, the caption is dropped with a console error.
+  bus.set_bar_keeper([] { return false; });
+  bus.show_spoken_front("Never shown");
+  EXPECT_TRUE(ts->log().warned("Voice subtitle UI failed to build"));
+  EXPECT_EQ(bus.subtitles().caption(), "Back again");
+}
+
+TEST_F(BarFixture, GeometryOnWideAndPhoneScreens) {
+  ASSERT_TRUE(fonts.engine().has_latin() && fonts.engine().has_thai());
+  struct Case {
+    int w, h;
+    std::string caption;
+    const char* golden;
+  } cases[] = {
+      {1280, 720, "So handsome today! Dinner's on you.", "bar_1280x720.png"},
+      {390, 844, "ดูบอลได้ แต่ต้องจ่ายภาษีบอลก่อน — You can watch football, but first pay the football tax.",
+       "bar_390x844.png"},
+  };
+  for (const Case& c : cases) {
+    tree.set_viewport_size({float(c.w), float(c.h)});
+    ensure_subtitle_bar(ts.svc(), tree);
+    bus.show_spoken_front(c.caption, "THAI AUDIO → ENGLISH");
+    frame(0);
+    Rect2 r = panel_rect();
+    EXPECT_FLOAT_EQ(r.pos.x, 12) << c.w;
+    EXPECT_FLOAT_EQ(r.pos.y, 10) << c.w;
+    EXPECT_FLOAT_EQ(r.size.x, float(c.w - 24)) << c.w;
+    int estimate = VoiceSubtitles::estimate_bottom(bus.subtitles().caption());
+    int measured = bar()->measured_bottom(bus.subtitles().tag(), bus.subtitles().caption(), float(c.w));
+    EXPECT_EQ(bus.subtitles().bottom(), std::max(estimate, measured)) << c.w;
+    EXPECT_FLOAT_EQ(r.pos.y + r.size.y, float(bus.subtitles().bottom())) << c.w;
+    // The wrapped caption fits inside the panel's content box.
+    Rect2 cap = bar()->caption_label()->global_rect();
+    EXPECT_LE(cap.pos.y + cap.size.y, r.pos.y + r.size.y - VoiceSubtitles::PAD_BOTTOM + 0.5f) << c.w;
+    if (c.w == 390) {
+      EXPECT_GT(measured, estimate);  // four wrapped lines on a phone, estimated at two
+      EXPECT_GE(bar()->caption_label()->line_count(), 3);
+    }
+
+    test::Canvas shot(c.w, c.h, {40, 120, 200, 255});
+    Canvas canvas(shot.renderer(), &fonts.engine());
+    tree.draw(canvas);
+    SDL_RenderPresent(shot.renderer());
+    EXPECT_EQ(test::compare_golden(shot.surface(), test::source_dir() / "tests/golden/audio" / c.golden), "");
+    fonts.engine().clear_cache();
+  }
+}
+
+}  // namespace
+}  // namespace zt::platform
