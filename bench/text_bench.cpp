@@ -27,12 +27,19 @@ void BM_TextLayoutBilingual(benchmark::State& state) {
   TextEngine& e = engine();
   TextStyle style;
   style.size = 18;
-  int width = 420;
+  static int fresh = 0;
+  const int width = 420;  // each half wraps onto two lines
   e.measure(kParagraph, style, width);  // faces, fonts and the Thai dictionary warm
   for (auto _ : state) {
-    // Cold: a width not seen before, so the paragraph is shaped and wrapped afresh.
-    if (!cached) width = 300 + static_cast<int>(state.iterations() % 100000);
-    benchmark::DoNotOptimize(e.measure(kParagraph, style, width));
+    if (cached) {
+      benchmark::DoNotOptimize(e.measure(kParagraph, style, width));
+    } else {
+      // Cold: a text never seen before, shaped and wrapped afresh.
+      state.PauseTiming();
+      const std::string text = kParagraph + " " + std::to_string(++fresh);
+      state.ResumeTiming();
+      benchmark::DoNotOptimize(e.measure(text, style, width));
+    }
   }
   state.SetLabel(cached ? "cached" : "cold");
 }

@@ -67,7 +67,8 @@ std::string compare_golden(SDL_Surface* actual, const std::filesystem::path& gol
   if (g->w != a->w || g->h != a->h) {
     verdict = strf("size %dx%d, golden %dx%d", a->w, a->h, g->w, g->h);
   } else {
-    // Small differences in anti-aliasing are fine; a moved or missing glyph is not.
+    // Faint differences in anti-aliasing are fine; a moved mark or a missing
+    // glyph changes far more than a handful of pixels.
     int off = 0, worst = 0;
     for (int y = 0; y < a->h; ++y)
       for (int x = 0; x < a->w; ++x) {
@@ -78,7 +79,7 @@ std::string compare_golden(SDL_Surface* actual, const std::filesystem::path& gol
         worst = std::max(worst, d);
         if (d > 40) ++off;
       }
-    if (off > a->w * a->h / 1000) {
+    if (off > 16) {
       const std::filesystem::path seen = golden.parent_path() / (golden.stem().string() + ".actual.png");
       IMG_SavePNG(a, seen.string().c_str());
       verdict = strf("%d pixels differ (worst %d); see %s", off, worst, seen.string().c_str());

@@ -1,8 +1,8 @@
 #include "platform/text/Fonts.hpp"
 
-#include <array>
 #include <utility>
 
+#include "core/CaptionText.hpp"
 #include "core/Format.hpp"
 #include "core/Log.hpp"
 #include "core/Services.hpp"
@@ -67,33 +67,6 @@ const UiFont* Fonts::bold() {
   return bold_ ? &*bold_ : nullptr;
 }
 
-std::string Fonts::safe_text(std::string_view s) {
-  static const std::array<std::pair<std::string_view, std::string_view>, 11> swaps = {{
-      {"\u300C", "\""},
-      {"\u300D", "\""},
-      {"\u300E", "\""},
-      {"\u300F", "\""},
-      {"\u2192", "->"},
-      {"\u2190", "<-"},
-      {"\u21D2", "=>"},
-      {"\u2714", "OK"},
-      {"\u2717", "X"},
-      {"\u2764", "<3"},
-      {"\u2B50", "*"},
-  }};
-  std::string out(s);
-  for (const auto& [from, to] : swaps) {
-    std::string next;
-    next.reserve(out.size());
-    std::size_t at = 0;
-    for (std::size_t hit; (hit = out.find(from, at)) != std::string::npos; at = hit + from.size()) {
-      next.append(out, at, hit - at);
-      next.append(to);
-    }
-    next.append(out, at);
-    out = std::move(next);
-  }
-  return out;
-}
+std::string Fonts::safe_text(std::string_view s) { return zt::safe_text(s); }
 
 }  // namespace zt::platform

@@ -64,6 +64,7 @@ public:
   // The text with the few symbols that are swapped for plain ASCII:
   // corner brackets become straight double quotes, → "->", ← "<-",
   // ⇒ "=>", ✔ "OK", ✗ "X", ❤ "<3", ⭐ "*". Everything else is unchanged.
+  // (The same filter as zt::safe_text, which the game logic uses.)
   static std::string safe_text(std::string_view s);
 
   // assets/fonts under the working folder when it is there, else under the
