@@ -155,10 +155,7 @@ void AudioBus::play_voice(std::string_view id) {
   voice_played.emit(vid);
 }
 
-bool AudioBus::captions_en() {
-  if (DevMode* dm = svc_.find<DevMode>()) return dm->spoken_caption_en();
-  return true;  // English captions unless the production switch says otherwise
-}
+bool AudioBus::captions_en() { return svc_.get<DevMode>().spoken_caption_en(); }
 
 std::string AudioBus::voice_caption_text(std::string_view voice_id) {
   auto take = [](const std::string& s) { return utf8::trim(s); };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "autoload/AudioBus.hpp"
+#include "autoload/DevMode.hpp"
 #include "audio/RecordingAudioBackend.hpp"
 #include "core/Rng.hpp"
 #include "core/Utf8.hpp"
@@ -272,6 +273,26 @@ TEST_F(AudioFixture, CaptionTextFallsBackThroughBothTablesAndFiltersSymbols) {
   bus.show_spoken_front("  Pick one → then ✔ \n", "SHE SAYS");
   EXPECT_EQ(bar().caption(), "Pick one -> then OK");
   EXPECT_EQ(bar().tag(), "SHE SAYS");
+}
+
+TEST_F(AudioFixture, ThaiCaptionsWhenTheProductionSwitchAsksForThem) {
+  auto& dev = ts->install<DevMode, DevMode>(std::make_unique<DevMode>(ts.svc(), true));
+  dev.speech_en = false;
+  start({});
+  struct Case {
+    std::string id;
+    std::string want;
+  } cases[] = {
+      {"voice_yay", "เย้! รักคุณที่สุด!"},
+      {"voice_nag_08cca17a", "Go feed the buffalo."},  // event, nag and saying clips: English caption
+      {"voice_say_rak", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(bus.voice_caption_text(c.id), c.want) << c.id;
+  bus.play_voice("voice_say_rak");
+  EXPECT_EQ(bar().caption(), "say rak");
+  EXPECT_EQ(bar().tag(), "เสียงภาษาไทย");
+  dev.speech_en = true;
+  EXPECT_EQ(bus.voice_caption_text("voice_yay"), "Yay! I love you most!");
 }
 
 TEST_F(AudioFixture, CaptionKeepTimesAndFade) {
