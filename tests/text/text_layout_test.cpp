@@ -9,7 +9,9 @@
 #include <set>
 
 #include "core/Utf8.hpp"
+#include "core/Rng.hpp"
 #include "platform/text/TextEngine.hpp"
+#include "support/TestServices.hpp"
 #include "text/TextTestSupport.hpp"
 
 namespace zt::platform {
@@ -310,6 +312,45 @@ TEST_F(TextLayout, ColourEmojiKeepTheirColoursAndFitTheLine) {
       if (p[0] > 180 && p[1] < 90 && p[2] < 90) ++red;
     }
   EXPECT_GT(red, 50);
+}
+
+TEST_F(TextLayout, RandomTextsKeepEveryCharacterAndFitTheWidth) {
+  // Mixtures of Latin, Thai with marks, emoji, spaces, line breaks and
+  // broken bytes: nothing is lost, nothing is cut inside a cluster, and a
+  // line only overflows when it is a single cluster.
+  test::TestServices t(777);
+  Rng& rng = t->rng();
+  const std::vector<std::string> pieces = {"a", "Zovrek", " ", "  ", "\n", "ก", "น้ำ", "ปั่น", "ที่", "ผู้ใหญ่บ้าน",
+                                           "ภรรยา", "🐃", "❤️", "👍🏻", "1️⃣", "100฿", "\u200B", "—", "\xff", "e\u0301"};
+  for (int round = 0; round < 60; ++round) {
+    std::string text;
+    const int n = rng.randi_range(0, 24);
+    for (int k = 0; k < n; ++k) text += pieces[static_cast<std::size_t>(rng.below(static_cast<int>(pieces.size())))];
+    const int width = rng.chance(0.2) ? 0 : rng.randi_range(1, 260);
+    SCOPED_TRACE(text + " @" + std::to_string(width));
+    const std::vector<std::string> lines = engine.wrap(text, style, width);
+    ASSERT_FALSE(lines.empty());
+    // What is left once line breaks and the spaces at breaks are taken out.
+    auto squeeze = [](const std::string& s) {
+      std::string out;
+      for (char c : s)
+        if (c != ' ' && c != '\n') out += c;
+      return out;
+    };
+    std::string joined;
+    for (const std::string& l : lines) {
+      joined += l;
+      if (width > 0 && zt::utf8::cluster_bounds(l).size() > 2) {
+        EXPECT_LE(engine.measure(l, style, 0).w, width) << l;
+      }
+    }
+    // Broken bytes come back as U+FFFD; compare on the cleaned text.
+    std::string clean;
+    for (std::size_t i = 0; i < text.size();) zt::utf8::append(clean, zt::utf8::decode(text, i));
+    EXPECT_EQ(squeeze(joined), squeeze(clean));
+    std::size_t newlines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    EXPECT_GE(lines.size(), newlines + 1);
+  }
 }
 
 }  // namespace
