@@ -174,7 +174,24 @@ FontFaces::Metrics FontFaces::metrics(FontFace f, int size) {
     const double s = emoji_scale(size);
     return {static_cast<int>(std::lround(TTF_FontAscent(t) * s)), static_cast<int>(std::lround(TTF_FontHeight(t) * s))};
   }
-  return {TTF_FontAscent(t), TTF_FontHeight(t)};
+  const uint64_t key = font_key(f, std::clamp(size, 1, kMaxSize), 0);
+  if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
+  Metrics m{TTF_FontAscent(t), TTF_FontHeight(t)};
+  if (f == FontFace::ThaiRegular || f == FontFace::ThaiBold) {
+    // At small sizes a tall consonant with an upper vowel and a tone mark
+    // rises a pixel past the font's ascent (and the deepest lower vowels
+    // past its descent): grow the box so such stacks are never cut off.
+    const std::string tallest = "\u0E1B\u0E31\u0E48\u0E1D\u0E34\u0E4C\u0E1F\u0E35\u0E4B\u0E2C\u0E37\u0E49"
+                                "\u0E0E\u0E39\u0E0F\u0E38\u0E0D\u0E10";
+    if (SDL_Surface* probe = TTF_RenderUTF8_Blended(t, tallest.c_str(), SDL_Color{255, 255, 255, 255})) {
+      const int above = baseline_of(f, size, t, tallest, probe) - m.ascent;
+      m.ascent += above;
+      m.height = std::max(m.height + above, probe->h);
+      SDL_FreeSurface(probe);
+    }
+  }
+  metrics_.emplace(key, m);
+  return m;
 }
 
 int FontFaces::width(FontFace f, int size, const std::string& text) {

@@ -77,6 +77,7 @@ private:
   std::array<TTF_Font*, kFontFaceCount> probe_{};
   std::unordered_map<uint64_t, TTF_Font*> fonts_;
   std::unordered_map<uint64_t, int> ref_underline_;
+  std::unordered_map<uint64_t, Metrics> metrics_;
   mutable std::unordered_map<char32_t, uint32_t> coverage_;
 };
 
