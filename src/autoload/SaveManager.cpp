@@ -7,9 +7,24 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "autoload/AdService.hpp"
+#include "autoload/AirportRoamManager.hpp"
+#include "autoload/ButterflyManager.hpp"
+#include "autoload/ComfortBuffs.hpp"
+#include "autoload/DailyReturnManager.hpp"
 #include "autoload/DemandDeck.hpp"
+#include "autoload/DivorceManager.hpp"
+#include "autoload/GamblingDebtManager.hpp"
 #include "autoload/GameState.hpp"
 #include "autoload/GikManager.hpp"
+#include "autoload/GinKhaoManager.hpp"
+#include "autoload/GoldManager.hpp"
+#include "autoload/HusbandWantManager.hpp"
+#include "autoload/RandomEventManager.hpp"
+#include "autoload/SecretBankManager.hpp"
+#include "autoload/TrophyService.hpp"
+#include "autoload/TwistManager.hpp"
+#include "autoload/WifeAbsenceManager.hpp"
 #include "autoload/WifeWantManager.hpp"
 #include "core/Log.hpp"
 #include "core/Services.hpp"
@@ -19,12 +34,6 @@ namespace zt {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Entries whose owner is not part of this build yet: what a load read is
-// kept and written back unchanged, so nothing a fuller build saved is lost.
-struct KeptEntries {
-  Json entries = Json::object();
-};
 
 // Deeper than any save we write; a file nested past this counts as
 // unreadable, so copying or writing it back can never run out of stack.
@@ -58,40 +67,35 @@ bool same_kind(const Json& value, const Json& fallback) {
 
 }  // namespace
 
+// One owner's entry, through its to_save and from_save.
+template <class Owner>
+SaveManager::Entry SaveManager::owned(const char* key, Json fallback) {
+  return {key, std::move(fallback), [](Services& s) { return s.get<Owner>().to_save(); },
+          [](Services& s, const Json& e) { s.get<Owner>().from_save(e); }};
+}
+
 const std::vector<SaveManager::Entry>& SaveManager::entries() {
-  auto keep = [](const char* key, Json fallback) {
-    return Entry{key, fallback,
-                 [key, fallback](Services& s) {
-                   const Json& held = s.get<KeptEntries>().entries;
-                   auto it = held.find(key);
-                   return it == held.end() ? fallback : *it;
-                 },
-                 [key](Services& s, const Json& e) { s.get<KeptEntries>().entries[key] = e; }};
-  };
   static const std::vector<Entry> table = {
       {"game", Json::object(), [](Services& s) { return s.get<GameState>().to_dict(); },
        [](Services& s, const Json& e) { s.get<GameState>().from_dict(e); }},
-      {"giks", Json::array(), [](Services& s) { return s.get<GikManager>().to_save(); },
-       [](Services& s, const Json& e) { s.get<GikManager>().from_save(e); }},
-      keep("butterfly", Json::object()),
-      keep("twists", Json::object()),
-      keep("gold", Json::object()),
-      keep("gin_khao", Json::object()),
-      keep("gamble", Json::object()),
-      keep("airport", Json::object()),
-      keep("wife_trip", Json::object()),
-      {"want", Json::object(), [](Services& s) { return s.get<WifeWantManager>().to_save(); },
-       [](Services& s, const Json& e) { s.get<WifeWantManager>().from_save(e); }},
-      keep("husband_want", Json::object()),
-      keep("secret_banks", Json::object()),
-      keep("divorce", Json::object()),
-      keep("daily_return", Json::object()),
-      keep("comfort", Json::object()),
-      keep("trophies", Json::object()),
-      keep("ads", Json::object()),
-      {"reigns", Json::object(), [](Services& s) { return s.get<DemandDeck>().to_save(); },
-       [](Services& s, const Json& e) { s.get<DemandDeck>().from_save(e); }},
-      keep("events_days", Json(0)),
+      owned<GikManager>("giks", Json::array()),
+      owned<ButterflyManager>("butterfly", Json::object()),
+      owned<TwistManager>("twists", Json::object()),
+      owned<GoldManager>("gold", Json::object()),
+      owned<GinKhaoManager>("gin_khao", Json::object()),
+      owned<GamblingDebtManager>("gamble", Json::object()),
+      owned<AirportRoamManager>("airport", Json::object()),
+      owned<WifeAbsenceManager>("wife_trip", Json::object()),
+      owned<WifeWantManager>("want", Json::object()),
+      owned<HusbandWantManager>("husband_want", Json::object()),
+      owned<SecretBankManager>("secret_banks", Json::object()),
+      owned<DivorceManager>("divorce", Json::object()),
+      owned<DailyReturnManager>("daily_return", Json::object()),
+      owned<ComfortBuffs>("comfort", Json::object()),
+      owned<TrophyService>("trophies", Json::object()),
+      owned<AdService>("ads", Json::object()),
+      owned<DemandDeck>("reigns", Json::object()),
+      owned<RandomEventManager>("events_days", Json(0)),
   };
   return table;
 }

@@ -63,6 +63,8 @@ private:
     std::function<void(Services&, const Json&)> load;
   };
   static const std::vector<Entry>& entries();
+  template <class Owner>
+  static Entry owned(const char* key, Json fallback);
   bool write_file(const std::string& text);
   void move_aside();
 

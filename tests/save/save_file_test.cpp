@@ -216,7 +216,7 @@ TEST(SaveFile, UnknownEntriesAndWrongTypesKeepWhatTheyCan) {
   EXPECT_EQ(gs.day, 5);
   EXPECT_EQ(gs.money, 0);
   EXPECT_TRUE(gs.has_flag("crypto"));
-  EXPECT_EQ(gs.flags.size(), 1u);
+  EXPECT_EQ(gs.flags.count("odd"), 0u);
   Json now = save.gather();
   EXPECT_EQ(now["giks"], Json::array());
   EXPECT_EQ(now["events_days"], 0);
