@@ -33,32 +33,37 @@ Look woman_look(const std::string& id) {
     k.top = "#ff7eb0"; k.bottom = "#fbf3ea"; k.bottom_accent = "#ff7eb0"; k.shoes = "#f2b134";
     k.hair_style = Hair::LongStraight; k.top_style = Top::OffShoulder; k.bottom_style = Bottom::MiniSkirt;
     k.shoe_style = Shoes::Strappy; k.necklace = true; k.studs = true; k.accent = "#ff7eb0";
+    k.bag = "#e8453c";
   } else if (id == "mint") {  // the office girl: bob, glasses, mint shirt dress
     k.skin = "#f6d3b3"; k.hair = "#2b2d42"; k.lips = "#d9576b";
     k.top = "#7fd8be"; k.top_accent = "#2f8f7a"; k.bottom = "#7fd8be"; k.bottom_accent = "#4fb89c";
     k.shoes = "#2f8f7a"; k.hair_style = Hair::Bob; k.top_style = Top::ShirtDress;
     k.bottom_style = Bottom::DressSkirt; k.shoe_style = Shoes::Sneakers; k.glasses = true; k.accent = "#2f8f7a";
+    k.bag = "#8d6e63";
   } else if (id == "fern") {  // sporty: high ponytail, crop top, denim shorts
     k.skin = "#d79f72"; k.hair = "#3b2417"; k.lips = "#c4475a";
     k.top = "#ff8a3d"; k.top_accent = "#fff3d6"; k.bottom = "#4a78c2"; k.bottom_accent = "#8fb3ea";
     k.shoes = "#ff8a3d"; k.hair_style = Hair::Ponytail; k.top_style = Top::CropTank;
     k.bottom_style = Bottom::DenimShorts; k.shoe_style = Shoes::Sneakers; k.headband = true; k.accent = "#3fc1c9";
+    k.bag = "#3fc1c9";
   } else if (id == "namwan") {  // sugar-sweet: wavy hair, big bow, polka dots
     k.skin = "#f5cfa9"; k.hair = "#7a4a2a"; k.lips = "#ff6f91";
     k.top = "#ffe28a"; k.top_accent = "#ffffff"; k.bottom = "#ffe28a"; k.bottom_accent = "#ffffff";
     k.shoes = "#ff8fb1"; k.hair_style = Hair::WavyBow; k.top_style = Top::PuffDress;
     k.bottom_style = Bottom::PuffSkirt; k.shoe_style = Shoes::Flats; k.bow = true; k.studs = true;
-    k.accent = "#ff8fb1";
+    k.accent = "#ff8fb1"; k.bag = "#ff8fb1";
   } else if (id == "fa") {  // traditional: hair in a bun with jasmine, sabai and pha sin
     k.skin = "#e2ad80"; k.hair = "#231a1f"; k.lips = "#c8405a";
     k.top = "#5bb8e8"; k.top_accent = "#3d7fc4"; k.bottom = "#6b3fa0"; k.bottom_accent = "#d4a017";
     k.shoes = "#d4a017"; k.hair_style = Hair::Bun; k.top_style = Top::Sabai; k.bottom_style = Bottom::PhaSin;
     k.shoe_style = Shoes::Flats; k.flower = true; k.studs = true; k.accent = "#ffffff";
+    k.bag = "#d4a017";
   } else if (id == "may") {  // the party girl: auburn waves, red dress, gold hoops
     k.skin = "#eab58c"; k.hair = "#7b2d26"; k.lips = "#d11f3c";
     k.top = "#e63946"; k.bottom = "#e63946"; k.bottom_accent = "#b52a35"; k.shoes = "#2b2b2b";
     k.hair_style = Hair::WavyLong; k.top_style = Top::Bodycon; k.bottom_style = Bottom::TightSkirt;
     k.shoe_style = Shoes::Heels; k.hoops = true; k.necklace = true; k.accent = "#e63946";
+    k.bag = "#f2c14e";
   } else {  // the shared wife: orange tee, purple sarong, flip-flops
     k.skin = "#e8b088"; k.hair = "#2a1d1a"; k.lips = "#d0506a";
     k.top = "#ff9f43"; k.top_accent = "#ffffff"; k.bottom = "#8e44ad"; k.bottom_accent = "#f1c40f";
@@ -106,7 +111,8 @@ Pose pose_for(const std::string& id, bool man) {
     p.head_tilt = -10;
     p.hand[1] = {Anchor::Chest, -2, 4, 0.3, 1};
     p.hand[0] = {Anchor::Shoulder, 34, 36, 1, 0};
-    p.foot[0] = p.foot[1] = {-3, 0, -1, 0};
+    p.foot[0] = {-1, 0, 1, 0};
+    p.foot[1] = {4, -4, 1, 0};
     p.face = Face::Hurt;
     p.extras = Tears | Sweat;
   } else if (id == "interact") {
@@ -133,10 +139,12 @@ Pose pose_for(const std::string& id, bool man) {
     p.dy = -3;
     // The leg on side a steps up with its knee out; the arms swing opposite.
     p.dx = a == 0 ? -5 : 5;
-    p.hand[a] = {Anchor::Shoulder, man ? 6.0 : 0.0, 56, -0.3, 1};
-    p.hand[b] = {Anchor::Shoulder, man ? 34.0 : 26.0, 44, 1, 0.2};
-    p.foot[a] = {4, -26, 1, -0.6};
-    p.foot[b] = {-4, 0, 1, 0};
+    p.dy = -4;
+    p.hand[a] = {Anchor::Shoulder, man ? 8.0 : -4.0, 63, 1, 0.1};
+    p.hand[b] = {Anchor::Shoulder, man ? 30.0 : 20.0, 58, 1, 0.1};
+    p.foot[a] = {3, -14, 1, 0};
+    p.foot[b] = {-1, 0, 1, 0};
+    p.extras = Dust;
     p.face = Face::Smile;
   } else if (id == "wide") {
     p.hand[0] = p.hand[1] = {Anchor::Shoulder, 44, -20, 0, 1};

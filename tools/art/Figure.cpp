@@ -302,8 +302,8 @@ void hair_front(Svg& s, const Rig& r, const Look& k) {
       break;
     }
     case Hair::Bun: {
-      s.circle(0, -ry - 12, 17, inked(c));
-      s.path(Path().M(-9, -ry - 20).Q(0, -ry - 27, 9, -ry - 20), line(hi, 2.5));
+      s.circle(0, -ry - 5, 15, inked(c));
+      s.path(Path().M(-8, -ry - 12).Q(0, -ry - 18, 8, -ry - 12), line(hi, 2.5));
       Path d;
       d.M(-rx - 3, ry * 0.15)
           .Q(-rx * 0.9, -ry * 0.45, -rx * 0.3, -ry * 0.55)
@@ -314,13 +314,13 @@ void hair_front(Svg& s, const Rig& r, const Look& k) {
           .Z();
       s.path(d, inked(c));
       if (k.flower)
-        for (int i = 0; i < 6; ++i) {
-          Pt p = Pt{0, -ry - 12} + dir(90 + i * 36.0) * 18;
+        for (double a : {-125.0, -95.0, -65.0, 65.0, 95.0, 125.0}) {
+          Pt p = Pt{0, -ry - 5} + dir(a) * 16;
           s.circle(p, 4.2, inked(k.accent, 1.5));
           s.circle(p, 1.4, flat("#f2c14e"));
         }
-      s.path(Path().M(12, -ry - 24).L(26, -ry - 34), line(GOLD, 3));
-      s.circle(26, -ry - 34, 3.5, inked(GOLD, 1.5));
+      s.path(Path().M(10, -ry - 12).L(26, -ry - 20), line(GOLD, 3));
+      s.circle(26, -ry - 20, 3.5, inked(GOLD, 1.5));
       break;
     }
     case Hair::LowTail: {
@@ -704,6 +704,16 @@ void skirt(Svg& s, const Rig& r, const Look& k) {
   Pt wl = r.local({-(b.waist + 1), waist_y}), wr = r.local({b.waist + 1, waist_y});
   Pt hl = h0 + Pt{-flare, 0}, hr = h1 + Pt{flare, 0};
   Pt hipl = r.local({-b.hip - 1, 2}), hipr = r.local({b.hip + 1, 2});
+  if (reach * (b.thigh + b.shin) > b.thigh) {
+    // A long skirt hangs over the knees too.
+    double kl = std::min(r.knee[0].x, r.knee[1].x) - b.leg_w * 0.5 - 4;
+    double kr = std::max(r.knee[0].x, r.knee[1].x) + b.leg_w * 0.5 + 4;
+    hipl.x = std::min(hipl.x, 2 * kl - (wl.x + hl.x) * 0.5);
+    hipr.x = std::max(hipr.x, 2 * kr - (wr.x + hr.x) * 0.5);
+    hipl.y = hipr.y = (r.knee[0].y + r.knee[1].y) * 0.5;
+    hl.x = std::min(hl.x, kl);
+    hr.x = std::max(hr.x, kr);
+  }
   Path d;
   d.M(wl).Q(hipl + Pt{-2, 0}, hl).Q(lerp(hl, hr, 0.5) + Pt{0, 7}, hr).Q(hipr + Pt{2, 0}, wr).Z();
   s.path(d, inked(k.bottom));
@@ -933,7 +943,6 @@ void arm(Svg& s, const Rig& r, const Look& k, int i) {
     case Top::Aloha: sleeve = 0.62; extra = 8; break;
     case Top::Tee: sleeve = 0.5; break;
     case Top::ShirtDress: sleeve = 0.45; break;
-    case Top::Sabai: sleeve = i == 0 ? 0.3 : 0; colour = k.top; break;
     default: sleeve = 0; break;
   }
   if (k.top_style == Top::PuffDress) {
@@ -983,14 +992,15 @@ void held_item(Svg& s, const Rig& r, const Look& k) {
       break;
     }
     case Held::Purse: {
-      Pt c = m + Pt{0, 10};
-      s.path(Path().M(c.x - 10, c.y - 8).Q(c.x, c.y - 30, c.x + 10, c.y - 8), line(INK, 5.5));
-      s.path(Path().M(c.x - 10, c.y - 8).Q(c.x, c.y - 30, c.x + 10, c.y - 8), line(k.accent.empty() ? GOLD : k.accent, 2.5));
+      // Hugged to her: the handle through her hands, the bag below them.
+      Pt c = m + Pt{0, 20};
+      s.path(Path().M(c.x - 12, c.y - 10).Q(c.x, c.y - 34, c.x + 12, c.y - 10), line(INK, 6));
+      s.path(Path().M(c.x - 12, c.y - 10).Q(c.x, c.y - 34, c.x + 12, c.y - 10), line(GOLD, 2.8));
       Path bag;
-      bag.M(c.x - 17, c.y - 8).L(c.x + 17, c.y - 8).L(c.x + 20, c.y + 14).Q(c.x, c.y + 18, c.x - 20, c.y + 14).Z();
-      s.path(bag, inked(k.accent.empty() ? "#c0392b" : k.accent));
-      s.path(Path().M(c.x - 17, c.y - 2).L(c.x + 17, c.y - 2), line(shade(k.accent.empty() ? "#c0392b" : k.accent, 0.8), 2));
-      s.circle(c.x, c.y, 3, inked(GOLD, 1.4));
+      bag.M(c.x - 20, c.y - 10).L(c.x + 20, c.y - 10).L(c.x + 24, c.y + 16).Q(c.x, c.y + 21, c.x - 24, c.y + 16).Z();
+      s.path(bag, inked(k.bag));
+      s.path(Path().M(c.x - 20, c.y - 3).Q(c.x, c.y + 4, c.x + 20, c.y - 3), line(shade(k.bag, 0.75), 2.4));
+      s.circle(c.x, c.y + 2, 3.4, inked(GOLD, 1.4));
       break;
     }
     case Held::Phone: {

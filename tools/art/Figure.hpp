@@ -38,6 +38,7 @@ struct Look {
   bool glasses = false, hoops = false, necklace = false, studs = false;
   bool flower = false, bow = false, headband = false;
   std::string accent;  // bow, headband, flower colour
+  std::string bag = "#b5651d";  // the purse she holds
 };
 
 enum class Face { Smile, Grin, Excited, Sheepish, Hurt, Talk, Think, Wide, Shut, Scream, Dizzy, Smug, Whoa, Pout };
