@@ -5,6 +5,7 @@
 
 #include "autoload/DeckCatalog.hpp"
 #include "autoload/GikManager.hpp"
+#include "autoload/TrophyService.hpp"
 #include "autoload/UpToYouManager.hpp"
 #include "core/Json.hpp"
 #include "data/Backgrounds.hpp"
@@ -54,6 +55,11 @@ std::vector<std::string> game_texts() {
     }
   for (const DeckCard& c : DeckCatalog::all_cards()) strings_of(to_json(c), t);
   for (const auto& v : UpToYouManager::verdicts()) strings_of(v.to_json(), t);
+  for (const TrophyDef& d : TrophyService::defs()) {
+    t.push_back(d.title);
+    t.push_back(d.title_th);
+    t.push_back(d.body);
+  }
   for (const auto* names : {&GikManager::names_m(), &GikManager::names_f()}) t.insert(t.end(), names->begin(), names->end());
   return t;
 }
