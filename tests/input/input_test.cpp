@@ -40,6 +40,7 @@ struct Fixture {
     clip = &t->install<Clipboard>(std::make_unique<FakeClipboard>());
     t->get<FrameClock>().use_stepped();
     tree.set_services(&*t);
+    tree.set_default_theme(std::make_shared<Theme>());
     loop = std::make_unique<MainLoop>(*t, tree);
     screen = tree.root().add<Control>("Screen");
     screen->set_anchors_preset(Preset::FullRect);

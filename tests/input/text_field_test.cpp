@@ -29,6 +29,7 @@ struct Field {
   Field() {
     clip = &t->install<Clipboard>(std::make_unique<FakeClipboard>());
     tree.set_services(&*t);
+    tree.set_default_theme(std::make_shared<Theme>());
     f = tree.root().add<TextField>("PassEdit");
     f->focus_entered();
   }

@@ -56,8 +56,8 @@ Task<> beat(Scheduler& s, NodeRef<Node> node, int* beats, bool* gone) {
 }  // namespace
 
 TEST(MainLoop, OneFrameRunsItsStepsInOrder) {
+  std::vector<std::string> log;  // outlives the tree, whose nodes write to it
   Loop l;
-  std::vector<std::string> log;
   auto* a = l.tree.root().add_child(std::make_unique<Probe>(&log, "a"));
   auto* doomed = l.tree.root().add_child(std::make_unique<Probe>(&log, "doomed"));
   doomed->set_processing(false);
@@ -100,8 +100,8 @@ TEST(MainLoop, FreeingTheOwnerMidWaitEndsItsTaskAndTimersWithoutResuming) {
 }
 
 TEST(MainLoop, PauseStopsPausableWorkAndKeepsAlwaysWork) {
-  Loop l;
   std::vector<std::string> log;
+  Loop l;
   auto* game = l.tree.root().add_child(std::make_unique<Probe>(&log, "game"));
   auto* overlay = l.tree.root().add_child(std::make_unique<Probe>(&log, "overlay"));
   overlay->set_process_mode(ProcessMode::Always);
