@@ -99,10 +99,8 @@ bool FontFaces::retry_missing() {
   bool changed = false;
   for (int i = 0; i < kFontFaceCount; ++i)
     if (!probe_[i] && open_probe(static_cast<FontFace>(i), false)) changed = true;
-  if (changed) {
-    coverage_.clear();
-    // Fonts opened for stand-ins stay valid; the chains simply change.
-  }
+  // Fonts already opened stay valid; only which face holds what changes.
+  if (changed) coverage_.clear();
   return changed;
 }
 

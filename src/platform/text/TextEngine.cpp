@@ -49,10 +49,10 @@ public:
     order_.splice(order_.begin(), order_, it->second.pos);
     return &it->second.value;
   }
-  V& insert(std::string key, V value) {
+  // Callers insert only after a miss.
+  V& insert(const std::string& key, V value) {
     order_.push_front(key);
-    auto [it, fresh] = map_.insert_or_assign(std::move(key), Entry{std::move(value), order_.begin()});
-    (void)fresh;
+    auto it = map_.emplace(key, Entry{std::move(value), order_.begin()}).first;
     return it->second.value;
   }
   // Drops the oldest entry; false when empty.

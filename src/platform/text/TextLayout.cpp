@@ -137,7 +137,7 @@ public:
     const std::string_view para = std::string_view(st.text).substr(begin, end - begin);
     bounds_ = zt::utf8::cluster_bounds(para);
     for (auto& b : bounds_) b += begin;
-    itemise(chains, para);
+    itemise(chains);
     std::vector<std::size_t> local = bounds_;
     for (auto& b : local) b -= begin;
     breaks_ = line_break_offsets(para, local, thai);
@@ -228,8 +228,7 @@ public:
   }
 
 private:
-  void itemise(const std::vector<FaceChain>& chains, std::string_view para) {
-    (void)para;
+  void itemise(const std::vector<FaceChain>& chains) {
     std::size_t span = 0;
     for (std::size_t k = 0; k + 1 < bounds_.size(); ++k) {
       const auto a = static_cast<uint32_t>(bounds_[k]), b = static_cast<uint32_t>(bounds_[k + 1]);
