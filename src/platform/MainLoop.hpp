@@ -11,7 +11,16 @@
 // (tests, with the frame clock stepped); run() polls SDL events, measures the
 // delta on the monotonic frame clock and, on a real display, is paced by
 // vsync. Pause is the tree's flag; nodes, timers, tasks and tweens made to
-// run while paused carry on.
+// run while paused carry on. Screens::quit() (or a window close) ends run().
+//
+// The game's start-up:
+//   SceneTree tree;  tree.make_main();  tree.set_services(&svc);
+//   MainLoop loop(svc, tree);
+//   loop.set_renderer(window->renderer(), &text_engine, window->pixel_scale());
+//   svc.get<Screens>().change_to("scenes/menus/boot");
+//   return loop.run();            // or run(frames) for a fixed number of frames
+// For reproducible runs (screenshots) call svc.get<FrameClock>().use_stepped()
+// first: run() then steps 1/60 s per frame whatever the real time.
 #include <SDL.h>
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "platform/task/Easing.hpp"
 #include "platform/task/Scheduler.hpp"
 #include "platform/task/Tween.hpp"
+#include "platform/task/TweenProps.hpp"
 
 using namespace zt;
 using namespace zt::platform;
@@ -235,4 +236,25 @@ TEST(Tween, TasksAwaitItsEnd) {
   // Already over: continues at once, in the same call.
   s.start(s.game(), fade_then(s, a, "again"));
   EXPECT_EQ(log, (std::vector<std::string>{"a finished @3", "b killed @5", "again finished @5"}));
+}
+
+TEST(TweenProps, ControlPropertiesBlendAndLeaveAFreedControlAlone) {
+  Scheduler s;
+  auto holder = std::make_unique<Control>("Holder");
+  auto* card = holder->add<Control>("Card");
+  card->set_modulate({1.0f, 0.5f, 0.0f, 1.0f});
+  auto tw = s.tween(s.game());  // not bound to the card
+  tw->tween_property(modulate_of(card), Color{0.0f, 1.0f, 1.0f, 0.0f}, 1.0);
+  tw->parallel().tween_property(offset_of(card, Side::Top), 40.0f, 1.0).from(0.0f);
+  tw->parallel().tween_property(rotation_of(card), -0.4f, 1.0);
+  for (int i = 0; i < 5; ++i) frame(s, 0.1);
+  EXPECT_NEAR(card->modulate().r, 0.5f, 1e-5);
+  EXPECT_NEAR(card->modulate().g, 0.75f, 1e-5);
+  EXPECT_NEAR(card->modulate().b, 0.5f, 1e-5);
+  EXPECT_NEAR(card->modulate().a, 0.5f, 1e-5);
+  EXPECT_NEAR(card->offset(Side::Top), 20.0f, 1e-4);
+  EXPECT_NEAR(card->rotation(), -0.2f, 1e-5);
+  card->free();
+  for (int i = 0; i < 10; ++i) frame(s, 0.1);  // must not write into the freed card
+  EXPECT_TRUE(tw->is_finished());
 }
