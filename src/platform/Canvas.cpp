@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/SoftRaster.hpp"
 #include "platform/text/TextEngine.hpp"
 
 namespace zt::platform {
@@ -16,15 +17,34 @@ Color clamp01(Color c) {
 }
 }  // namespace
 
+struct SoftTargetOut {
+  raster::Target target;
+  SDL_Surface* surface = nullptr;
+};
+
 Canvas::Canvas(SDL_Renderer* renderer, TextEngine* text, float pixel_scale)
     : renderer_(renderer), text_(text), scale_(pixel_scale), base_(Xform::scaling({pixel_scale, pixel_scale})),
-      xform_(base_) {}
+      xform_(base_) {
+  SDL_RendererInfo info{};
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+      !SDL_GetRenderTarget(renderer_))
+    soft_window_ = SDL_RenderGetWindow(renderer_);
+}
+
+bool Canvas::soft_target(SoftTargetOut& out) {
+  if (!soft_window_) return false;
+  SDL_RenderFlush(renderer_);
+  out.surface = SDL_GetWindowSurface(soft_window_);
+  if (!out.surface) return false;
+  return raster::target_of(out.surface, clip_px_ ? &*clip_px_ : nullptr, out.target);
+}
 
 void Canvas::set_xform(const Xform& local_to_screen) { xform_ = base_ * local_to_screen; }
 
 void Canvas::set_clip(std::optional<Rect2> clip) {
   if (!renderer_) return;
   if (!clip) {
+    clip_px_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
@@ -33,6 +53,7 @@ void Canvas::set_clip(std::optional<Rect2> clip) {
   int x1 = static_cast<int>(std::ceil(clip->right() * scale_));
   int y1 = static_cast<int>(std::ceil(clip->bottom() * scale_));
   SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  clip_px_ = r;
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -50,6 +71,12 @@ SDL_Color Canvas::vertex_color(Color c) const {
 
 void Canvas::fill_rect(Rect2 r, Color c) {
   if (!renderer_ || r.empty()) return;
+  if (soft_window_) {
+    StyleBox flat;
+    flat.bg = c;
+    draw_style_box(flat, r);
+    return;
+  }
   if (xform_.axis_aligned() && xform_.a > 0 && xform_.d > 0) {
     SDL_Color col = vertex_color(c);
     if (col.a == 0) return;
@@ -151,6 +178,15 @@ void Canvas::flush_geometry() {
 
 void Canvas::draw_style_box(const StyleBox& st, Rect2 r) {
   if (!renderer_ || st.empty || r.size.x <= 0 || r.size.y <= 0) return;
+  if (SoftTargetOut soft; soft_target(soft)) {
+    bool locked = SDL_MUSTLOCK(soft.surface) && SDL_LockSurface(soft.surface) == 0;
+    if (!SDL_MUSTLOCK(soft.surface) || locked) {
+      if (locked) soft.target.pixels = static_cast<uint8_t*>(soft.surface->pixels);
+      raster::style_box(soft.target, xform_, r, st, modulate_);
+    }
+    if (locked) SDL_UnlockSurface(soft.surface);
+    return;
+  }
   const float limit = std::min(r.size.x, r.size.y) * 0.5f;
   const float radii[4] = {std::clamp(st.radius_tl, 0.f, limit), std::clamp(st.radius_tr, 0.f, limit),
                           std::clamp(st.radius_br, 0.f, limit), std::clamp(st.radius_bl, 0.f, limit)};

@@ -4,6 +4,10 @@
 // textures under any affine transform, and text blocks. Coordinates are the
 // control's local UI pixels; the canvas holds the current transform, tint
 // and clip. Tints above 1 brighten textures with a second additive pass.
+//
+// On SDL's software renderer (the dummy-driver path) style boxes and flat
+// rectangles are drawn straight into the window's surface by SoftRaster,
+// in order with the renderer's own texture copies.
 #include <SDL.h>
 
 #include <optional>
@@ -16,6 +20,7 @@ namespace zt::platform {
 
 class TextEngine;
 struct TextBlock;
+struct SoftTargetOut;
 
 class Canvas {
 public:
@@ -53,7 +58,12 @@ private:
   SDL_Color vertex_color(Color c) const;
   int corner_segments(float radius) const;
 
+  // The software renderer's surface, after flushing what it has queued.
+  bool soft_target(SoftTargetOut& out);
+
   SDL_Renderer* renderer_;
+  SDL_Window* soft_window_ = nullptr;  // set when drawing in software
+  std::optional<SDL_Rect> clip_px_;
   TextEngine* text_;
   float scale_;
   Xform base_;

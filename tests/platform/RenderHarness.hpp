@@ -1,7 +1,8 @@
 #pragma once
 // A window on SDL's dummy driver with the software renderer, the fonts, a
 // texture cache and a scene tree made main: what a screen needs to be drawn
-// the same way on every run. Header-only so the benchmark can use it too.
+// the same way on every run. Header-only and free of the test support
+// library, so the benchmark can use it too.
 #include <SDL.h>
 
 #include <memory>
@@ -14,13 +15,16 @@
 #include "platform/Texture.hpp"
 #include "platform/Window.hpp"
 #include "platform/text/Fonts.hpp"
-#include "support/TestServices.hpp"
+#include "core/Rng.hpp"
+#include "core/Services.hpp"
 
 namespace zt::test {
 
 class RenderHarness {
 public:
   RenderHarness(int w, int h) {
+    svc.log().set_quiet(true);
+    svc.rng().seed(12345);
     platform::Window::Options o;
     o.width = w;
     o.height = h;
@@ -28,10 +32,10 @@ public:
     win = platform::Window::open(o);
     if (!win) return;
     textures = std::make_unique<platform::TextureCache>(win->renderer());
-    textures->set_root(source_dir());
-    fonts = &svc->get<platform::Fonts>();
+    textures->set_root(ZT_SOURCE_DIR);
+    fonts = &svc.get<platform::Fonts>();
     tree.make_main();
-    tree.set_services(&svc.svc());
+    tree.set_services(&svc);
     tree.set_text(&fonts->engine());
     tree.set_textures(textures.get());
     tree.set_has_window(true);
@@ -46,7 +50,7 @@ public:
 
   // Loads a scene from the source tree, bound through `registry`, and adds it.
   platform::Node* load(const std::string& path, std::string* error = nullptr) {
-    platform::SceneLoader loader(source_dir(), &registry, &svc->log());
+    platform::SceneLoader loader(ZT_SOURCE_DIR, &registry, &svc.log());
     auto node = loader.instantiate(path, error);
     if (!node) return nullptr;
     return tree.root().add_child(std::move(node));
@@ -61,7 +65,7 @@ public:
   }
   SDL_Surface* read() const { return win->read_pixels(); }
 
-  TestServices svc;
+  Services svc;
   std::unique_ptr<platform::Window> win;
   std::unique_ptr<platform::TextureCache> textures;
   platform::Fonts* fonts = nullptr;

@@ -1,0 +1,302 @@
+#include "platform/SoftRaster.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace zt::platform::raster {
+
+bool target_of(SDL_Surface* s, const SDL_Rect* clip, Target& t) {
+  if (!s || !s->format || s->format->BytesPerPixel != 4) return false;
+  const SDL_PixelFormat* f = s->format;
+  auto shift_of = [](Uint32 mask, int& shift) {
+    if (mask != 0xFFu << 0 && mask != 0xFFu << 8 && mask != 0xFFu << 16 && mask != 0xFFu << 24) return false;
+    shift = mask == 0xFFu ? 0 : mask == 0xFF00u ? 8 : mask == 0xFF0000u ? 16 : 24;
+    return true;
+  };
+  if (!shift_of(f->Rmask, t.rshift) || !shift_of(f->Gmask, t.gshift) || !shift_of(f->Bmask, t.bshift)) return false;
+  t.has_alpha = f->Amask != 0 && shift_of(f->Amask, t.ashift);
+  t.pixels = static_cast<uint8_t*>(s->pixels);
+  t.pitch = s->pitch;
+  t.w = s->w;
+  t.h = s->h;
+  t.cx0 = 0;
+  t.cy0 = 0;
+  t.cx1 = s->w;
+  t.cy1 = s->h;
+  if (clip) {
+    t.cx0 = std::max(0, clip->x);
+    t.cy0 = std::max(0, clip->y);
+    t.cx1 = std::min(s->w, clip->x + clip->w);
+    t.cy1 = std::min(s->h, clip->y + clip->h);
+  }
+  return t.pixels != nullptr;
+}
+
+namespace {
+
+struct Shape {
+  float cx = 0, cy = 0, hx = 0, hy = 0;
+  float r[4] = {0, 0, 0, 0};  // tl, tr, br, bl
+  float left_zone() const { return cx - hx + std::max(r[0], r[3]); }
+  float right_zone() const { return cx + hx - std::max(r[1], r[2]); }
+};
+
+Shape shape_of(Rect2 rc, const float radii[4]) {
+  Shape s;
+  s.hx = std::max(0.f, rc.size.x * 0.5f);
+  s.hy = std::max(0.f, rc.size.y * 0.5f);
+  s.cx = rc.pos.x + s.hx;
+  s.cy = rc.pos.y + s.hy;
+  float limit = std::min(s.hx, s.hy);
+  for (int k = 0; k < 4; ++k) s.r[k] = std::clamp(radii[k], 0.f, limit);
+  return s;
+}
+
+// Signed distance to a rounded rectangle with a radius per corner.
+inline float sd(const Shape& s, float px, float py) {
+  float qx = px - s.cx, qy = py - s.cy;
+  float rad = qx > 0 ? (qy > 0 ? s.r[2] : s.r[1]) : (qy > 0 ? s.r[3] : s.r[0]);
+  float dx = std::fabs(qx) - s.hx + rad, dy = std::fabs(qy) - s.hy + rad;
+  float ox = std::max(dx, 0.f), oy = std::max(dy, 0.f);
+  return std::min(std::max(dx, dy), 0.f) + std::sqrt(ox * ox + oy * oy) - rad;
+}
+
+struct Rgba {
+  float r = 0, g = 0, b = 0, a = 0;
+};
+
+struct Layers {
+  Shape outer, inner, shadow;
+  bool has_fill = false, has_border = false, has_shadow = false, aa = true;
+  float scale = 1;      // pixels per distance unit
+  float shadow_px = 0;  // soft edge of the shadow, in pixels
+  Rgba fill, border, shade;
+
+  float coverage(float d_px) const {
+    if (!aa) return d_px < 0 ? 1.f : 0.f;
+    return std::clamp(0.5f - d_px, 0.f, 1.f);
+  }
+
+  // Premultiplied colour and alpha of every layer at a point.
+  void eval(float x, float y, float& pr, float& pg, float& pb, float& pa) const {
+    pr = pg = pb = pa = 0;
+    auto over = [&](const Rgba& c, float a) {
+      if (a <= 0) return;
+      float k = 1 - a;
+      pr = c.r * a + pr * k;
+      pg = c.g * a + pg * k;
+      pb = c.b * a + pb * k;
+      pa = a + pa * k;
+    };
+    if (has_shadow) {
+      float d = sd(shadow, x, y) * scale;
+      float t;
+      if (shadow_px > 0) {
+        t = std::clamp(1.f - d / shadow_px, 0.f, 1.f);
+        t = t * t * (3 - 2 * t);
+      } else {
+        t = coverage(d);
+      }
+      over(shade, shade.a * t);
+    }
+    float co = coverage(sd(outer, x, y) * scale);
+    if (co <= 0) return;
+    float ci = has_border ? coverage(sd(inner, x, y) * scale) : co;
+    if (has_border) over(border, border.a * std::max(0.f, co - ci));
+    if (has_fill) over(fill, fill.a * ci);
+  }
+};
+
+inline int div255(int x) { return (x + 1 + (x >> 8)) >> 8; }
+
+struct Px {
+  int r, g, b, a;  // premultiplied 0..255
+};
+
+inline Px to_px(float pr, float pg, float pb, float pa) {
+  return {static_cast<int>(pr * 255.f + 0.5f), static_cast<int>(pg * 255.f + 0.5f),
+          static_cast<int>(pb * 255.f + 0.5f), static_cast<int>(pa * 255.f + 0.5f)};
+}
+
+inline void blend(uint32_t& dst, const Target& t, const Px& p) {
+  if (p.a <= 0) return;
+  const int inv = 255 - p.a;
+  uint32_t d = dst;
+  int r = p.r + div255(static_cast<int>((d >> t.rshift) & 255) * inv);
+  int g = p.g + div255(static_cast<int>((d >> t.gshift) & 255) * inv);
+  int b = p.b + div255(static_cast<int>((d >> t.bshift) & 255) * inv);
+  uint32_t out = (static_cast<uint32_t>(std::min(r, 255)) << t.rshift) |
+                 (static_cast<uint32_t>(std::min(g, 255)) << t.gshift) |
+                 (static_cast<uint32_t>(std::min(b, 255)) << t.bshift);
+  if (t.has_alpha) {
+    int a = p.a + div255(static_cast<int>((d >> t.ashift) & 255) * inv);
+    out |= static_cast<uint32_t>(std::min(a, 255)) << t.ashift;
+  } else {
+    out |= d & ~((255u << t.rshift) | (255u << t.gshift) | (255u << t.bshift));
+  }
+  dst = out;
+}
+
+// A run of pixels under one colour: the common case of every flat middle.
+// The source is premultiplied and packed in the target's byte order, so two
+// bytes at a time scale by the inverse alpha in one multiply.
+void blend_run(uint32_t* row, int x0, int x1, const Target& t, const Px& p) {
+  if (p.a <= 0 || x0 >= x1) return;
+  const uint32_t src = (static_cast<uint32_t>(std::min(p.r, 255)) << t.rshift) |
+                       (static_cast<uint32_t>(std::min(p.g, 255)) << t.gshift) |
+                       (static_cast<uint32_t>(std::min(p.b, 255)) << t.bshift) |
+                       (t.has_alpha ? static_cast<uint32_t>(std::min(p.a, 255)) << t.ashift : 0u);
+  if (p.a >= 255) {
+    uint32_t solid = src;
+    if (!t.has_alpha) solid |= row[x0] & ~((255u << t.rshift) | (255u << t.gshift) | (255u << t.bshift));
+    std::fill(row + x0, row + x1, solid);
+    return;
+  }
+  const uint32_t inv = static_cast<uint32_t>(255 - p.a);
+  int x = x0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i vinv = _mm_set1_epi16(static_cast<short>(inv));
+  const __m128i half = _mm_set1_epi16(128);
+  const __m128i vsrc = _mm_set1_epi32(static_cast<int>(src));
+  for (; x + 4 <= x1; x += 4) {
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), vinv), half);
+    __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), vinv), half);
+    lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+    hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_adds_epu8(_mm_packus_epi16(lo, hi), vsrc));
+  }
+#endif
+  for (; x < x1; ++x) {
+    uint32_t d = row[x];
+    uint32_t lo = (d & 0x00FF00FFu) * inv + 0x00800080u;
+    uint32_t hi = ((d >> 8) & 0x00FF00FFu) * inv + 0x00800080u;
+    lo = ((lo + ((lo >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    hi = ((hi + ((hi >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    row[x] = src + (lo | (hi << 8));
+  }
+}
+
+Rgba tinted(Color c, Color tint) {
+  return {std::clamp(c.r * tint.r, 0.f, 1.f), std::clamp(c.g * tint.g, 0.f, 1.f), std::clamp(c.b * tint.b, 0.f, 1.f),
+          std::clamp(c.a * tint.a, 0.f, 1.f)};
+}
+
+}  // namespace
+
+void style_box(Target& t, const Xform& xf, Rect2 rect, const StyleBox& st, Color tint) {
+  if (st.empty || rect.size.x <= 0 || rect.size.y <= 0 || t.cx0 >= t.cx1 || t.cy0 >= t.cy1) return;
+  const bool aligned = xf.axis_aligned() && xf.a > 0 && std::fabs(xf.a - xf.d) < 1e-4f;
+  const float s = aligned ? xf.a : std::sqrt(std::fabs(xf.det()));
+  if (s <= 0) return;
+
+  Layers L;
+  L.aa = st.anti_aliased;
+  L.fill = tinted(st.bg, tint);
+  L.border = tinted(st.border_color, tint);
+  L.shade = tinted(st.shadow_color, tint);
+  L.has_fill = st.draw_center && L.fill.a > 0;
+  const float bl = std::max(0.f, st.border_l), bt = std::max(0.f, st.border_t);
+  const float br = std::max(0.f, st.border_r), bb = std::max(0.f, st.border_b);
+  L.has_border = (bl > 0 || bt > 0 || br > 0 || bb > 0) && L.border.a > 0;
+  L.has_shadow = L.shade.a > 0 && (st.shadow_size > 0 || !(st.shadow_offset == Vec2{0, 0}));
+  if (!L.has_fill && !L.has_border && !L.has_shadow) return;
+
+  // Shapes in the space the distances are measured in: pixels for aligned
+  // boxes, local units otherwise (distances then scale by `s`).
+  Rect2 r = rect;
+  float radii[4] = {st.radius_tl, st.radius_tr, st.radius_br, st.radius_bl};
+  float b4[4] = {bl, bt, br, bb};
+  Vec2 off = st.shadow_offset;
+  float shadow = st.shadow_size;
+  if (aligned) {
+    r = {xf.apply(rect.pos), rect.size * s};
+    for (float& v : radii) v *= s;
+    for (float& v : b4) v *= s;
+    off = off * s;
+    shadow *= s;
+    L.scale = 1;
+  } else {
+    L.scale = s;
+  }
+  L.outer = shape_of(r, radii);
+  {
+    Rect2 in{r.pos.x + b4[0], r.pos.y + b4[1], r.size.x - b4[0] - b4[2], r.size.y - b4[1] - b4[3]};
+    float ir[4] = {std::max(0.f, L.outer.r[0] - std::max(b4[0], b4[1])), std::max(0.f, L.outer.r[1] - std::max(b4[2], b4[1])),
+                   std::max(0.f, L.outer.r[2] - std::max(b4[2], b4[3])), std::max(0.f, L.outer.r[3] - std::max(b4[0], b4[3]))};
+    L.inner = shape_of(in, ir);
+    if (in.size.x <= 0 || in.size.y <= 0) L.inner.hx = L.inner.hy = -1e6f;  // all border
+  }
+  L.shadow = shape_of({r.pos + off, r.size}, L.outer.r);
+  L.shadow_px = aligned ? shadow : shadow * s;
+
+  // Area that can be touched, in pixels.
+  Rect2 area = r.grow(1.5f / (aligned ? 1.f : s));
+  if (L.has_shadow) {
+    Rect2 sh = Rect2{r.pos + off, r.size}.grow(shadow + 1.5f / (aligned ? 1.f : s));
+    float l = std::min(area.left(), sh.left()), tp = std::min(area.top(), sh.top());
+    float rr = std::max(area.right(), sh.right()), bo = std::max(area.bottom(), sh.bottom());
+    area = {l, tp, rr - l, bo - tp};
+  }
+  Rect2 px_area = aligned ? area : xf.bounds(area);
+  int x0 = std::max(t.cx0, static_cast<int>(std::floor(px_area.left())));
+  int y0 = std::max(t.cy0, static_cast<int>(std::floor(px_area.top())));
+  int x1 = std::min(t.cx1, static_cast<int>(std::ceil(px_area.right())));
+  int y1 = std::min(t.cy1, static_cast<int>(std::ceil(px_area.bottom())));
+  if (x0 >= x1 || y0 >= y1) return;
+
+  if (!aligned) {
+    const Xform inv = xf.inverse();
+    for (int y = y0; y < y1; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch);
+      for (int x = x0; x < x1; ++x) {
+        Vec2 p = inv.apply({x + 0.5f, y + 0.5f});
+        float pr, pg, pb, pa;
+        L.eval(p.x, p.y, pr, pg, pb, pa);
+        blend(row[x], t, to_px(pr, pg, pb, pa));
+      }
+    }
+    return;
+  }
+
+  // Between the corner zones of every shape a row is flat: one colour.
+  float mid_start = L.outer.left_zone(), mid_end = L.outer.right_zone();
+  if (L.has_border) {
+    mid_start = std::max(mid_start, std::max(L.inner.left_zone(), L.inner.cx - L.inner.hx + 1));
+    mid_end = std::min(mid_end, std::min(L.inner.right_zone(), L.inner.cx + L.inner.hx - 1));
+  }
+  mid_start = std::max(mid_start, L.outer.cx - L.outer.hx + 1);
+  mid_end = std::min(mid_end, L.outer.cx + L.outer.hx - 1);
+  if (L.has_shadow) {
+    mid_start = std::max(mid_start, L.shadow.left_zone());
+    mid_end = std::min(mid_end, L.shadow.right_zone());
+  }
+  int mx0 = std::max(x0, static_cast<int>(std::ceil(mid_start - 0.5f)));
+  int mx1 = std::min(x1, static_cast<int>(std::floor(mid_end - 0.5f)) + 1);
+  if (mx1 <= mx0) mx0 = mx1 = x1;
+
+  for (int y = y0; y < y1; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch);
+    const float yc = y + 0.5f;
+    float pr, pg, pb, pa;
+    for (int x = x0; x < mx0; ++x) {
+      L.eval(x + 0.5f, yc, pr, pg, pb, pa);
+      blend(row[x], t, to_px(pr, pg, pb, pa));
+    }
+    if (mx0 < mx1) {
+      L.eval(mx0 + 0.5f, yc, pr, pg, pb, pa);
+      blend_run(row, mx0, mx1, t, to_px(pr, pg, pb, pa));
+    }
+    for (int x = std::max(mx1, x0); x < x1; ++x) {
+      L.eval(x + 0.5f, yc, pr, pg, pb, pa);
+      blend(row[x], t, to_px(pr, pg, pb, pa));
+    }
+  }
+}
+
+}  // namespace zt::platform::raster
