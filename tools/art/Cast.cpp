@@ -91,8 +91,8 @@ Pose pose_for(const std::string& id, bool man) {
     p.face = Face::Smile;
   } else if (id == "cheer") {
     p.hand[0] = p.hand[1] = {Anchor::Shoulder, 24, -60, 1, 0};
-    p.dy = -8;
-    p.foot[0] = p.foot[1] = {0, -8, 1, 0};
+    p.dy = -5;
+    p.foot[0] = p.foot[1] = {0, -6, 1, 0};
     p.face = Face::Grin;
     p.extras = Sparkle | Bounce;
   } else if (id == "cheer0") {
@@ -139,7 +139,7 @@ Pose pose_for(const std::string& id, bool man) {
     p.dy = -3;
     // The leg on side a steps up with its knee out; the arms swing opposite.
     p.dx = a == 0 ? -5 : 5;
-    p.dy = -4;
+    p.dy = -2;
     p.hand[a] = {Anchor::Shoulder, man ? 8.0 : -4.0, 63, 1, 0.1};
     p.hand[b] = {Anchor::Shoulder, man ? 30.0 : 20.0, 58, 1, 0.1};
     p.foot[a] = {3, -14, 1, 0};
@@ -148,7 +148,6 @@ Pose pose_for(const std::string& id, bool man) {
     p.face = Face::Smile;
   } else if (id == "wide") {
     p.hand[0] = p.hand[1] = {Anchor::Shoulder, 44, -20, 0, 1};
-    p.dy = -3;
     p.foot[0] = p.foot[1] = {8, 0, 1, 0};
     p.face = Face::Wide;
     p.extras = Shock | Sweat;
@@ -185,8 +184,8 @@ Pose pose_for(const std::string& id, bool man) {
     p.face = Face::Dizzy;
     p.extras = DizzyStars;
   } else if (id == "jump") {
-    p.dy = -24;
-    p.foot[0] = p.foot[1] = {6, -36, 1, 0};
+    p.dy = -12;
+    p.foot[0] = p.foot[1] = {6, -30, 1, 0};
     p.hand[0] = p.hand[1] = {Anchor::Shoulder, 26, -58, 1, 0};
     p.face = Face::Grin;
     p.extras = Sparkle | Bounce;

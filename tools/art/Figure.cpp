@@ -302,8 +302,8 @@ void hair_front(Svg& s, const Rig& r, const Look& k) {
       break;
     }
     case Hair::Bun: {
-      s.circle(0, -ry - 5, 15, inked(c));
-      s.path(Path().M(-8, -ry - 12).Q(0, -ry - 18, 8, -ry - 12), line(hi, 2.5));
+      s.circle(0, -ry - 2, 14, inked(c));
+      s.path(Path().M(-8, -ry - 8).Q(0, -ry - 14, 8, -ry - 8), line(hi, 2.5));
       Path d;
       d.M(-rx - 3, ry * 0.15)
           .Q(-rx * 0.9, -ry * 0.45, -rx * 0.3, -ry * 0.55)
@@ -315,7 +315,7 @@ void hair_front(Svg& s, const Rig& r, const Look& k) {
       s.path(d, inked(c));
       if (k.flower)
         for (double a : {-125.0, -95.0, -65.0, 65.0, 95.0, 125.0}) {
-          Pt p = Pt{0, -ry - 5} + dir(a) * 16;
+          Pt p = Pt{0, -ry - 2} + dir(a) * 15;
           s.circle(p, 4.2, inked(k.accent, 1.5));
           s.circle(p, 1.4, flat("#f2c14e"));
         }
@@ -1055,7 +1055,7 @@ void extras(Svg& s, const Rig& r, const Look& k) {
   if (e & Shock) {
     for (int i = 0; i < 5; ++i) {
       double a = 180 - 60 + 30.0 * i;  // fanned over the head
-      Pt p0 = at_head(dir(a) * (ry + 10)), p1 = at_head(dir(a) * (ry + 24));
+      Pt p0 = at_head(dir(a) * (ry + 8)), p1 = at_head(dir(a) * (ry + 18));
       s.path(Path().M(p0).L(p1), line(INK, 3));
     }
   }

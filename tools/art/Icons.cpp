@@ -130,7 +130,7 @@ std::map<std::string, std::function<void(Svg&)>> emotes() {
   m["idea"] = [](Svg& s) {
     for (int i = 0; i < 7; ++i) {
       Pt d = dir(180 - 90 + 30.0 * i);
-      s.path(Path().M(Pt{50, 42} + d * 38).L(Pt{50, 42} + d * 48), line("#ffb400", 5));
+      s.path(Path().M(Pt{50, 48} + d * 30).L(Pt{50, 48} + d * 37), line("#ffb400", 5));
     }
     s.path(Path().M(50, 12).C(72, 12, 80, 36, 66, 52).Q(60, 60, 60, 66).L(40, 66).Q(40, 60, 34, 52)
                .C(20, 36, 28, 12, 50, 12).Z(),
@@ -325,7 +325,7 @@ std::map<std::string, std::function<void(Svg&)>> foods() {
     s.path(Path().M(82, 82).L(82, 73), line("#dcedc8", 2));
   };
   m["mug"] = [](Svg& s) {
-    steam(s, 30);
+    steam(s, 42);
     s.path(Path().M(70, 46).Q(94, 46, 92, 62).Q(90, 78, 70, 74), line(INK, 11));
     s.path(Path().M(70, 46).Q(94, 46, 92, 62).Q(90, 78, 70, 74), line("#e8f1f8", 4));
     s.path(Path().M(18, 38).L(74, 38).L(70, 86).Q(46, 94, 22, 86).Z(), ink("#e8f1f8"));
@@ -341,7 +341,7 @@ std::map<std::string, std::function<void(Svg&)>> foods() {
     s.path(Path().M(30, 48).Q(28, 64, 32, 72), line("#ffe9a3", 4));
   };
   m["rice"] = [](Svg& s) {
-    steam(s, 30);
+    steam(s, 42);
     s.path(Path().M(14, 52).Q(50, 18, 86, 52).Z(), ink("#fffdf5"));
     for (Pt p : {Pt{34, 44}, Pt{46, 36}, Pt{58, 40}, Pt{68, 46}, Pt{42, 48}, Pt{54, 48}})
       s.ellipse(p, 3, 1.8, flat("#e9e2cf"), 25);
@@ -485,7 +485,7 @@ std::map<std::string, std::function<void(Svg&)>> effects() {
     s.path(crown, inked("#7fd0ff"));
     s.path(Path().M(30, 92).Q(36, 72, 34, 56).M(60, 92).Q(62, 66, 60, 44).M(88, 92).Q(86, 72, 90, 56),
            line("#e0f5ff", 3));
-    for (Pt p : {Pt{10, 20}, Pt{40, 10}, Pt{84, 12}, Pt{110, 18}, Pt{62, 6}}) {
+    for (Pt p : {Pt{12, 22}, Pt{40, 16}, Pt{84, 16}, Pt{108, 22}, Pt{62, 14}}) {
       Path d;
       d.M(p.x, p.y - 6).Q(p.x + 5, p.y, p.x, p.y + 4).Q(p.x - 5, p.y, p.x, p.y - 6).Z();
       s.path(d, inked("#7fd0ff", 2));

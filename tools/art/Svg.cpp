@@ -114,9 +114,10 @@ void Svg::polygon(const std::vector<Pt>& pts, const Paint& p) {
 }
 void Svg::text(double x, double y, const std::string& s, double size, const std::string& fill,
                const std::string& family, const std::string& stroke, double stroke_w, const std::string& extra) {
-  std::string common = " x=\"" + num(x) + "\" y=\"" + num(y) + "\" font-family=\"" + family +
-                       "\" font-weight=\"bold\" font-size=\"" + num(size) +
-                       "\" text-anchor=\"middle\" dominant-baseline=\"central\"" + (extra.empty() ? "" : " " + extra);
+  // Centred on y by hand: the rasteriser ignores dominant-baseline.
+  std::string common = " x=\"" + num(x) + "\" y=\"" + num(y + size * 0.36) + "\" font-family=\"" + family +
+                       "\" font-weight=\"bold\" font-size=\"" + num(size) + "\" text-anchor=\"middle\"" +
+                       (extra.empty() ? "" : " " + extra);
   if (stroke_w > 0)
     body_ += "<text" + common + " fill=\"" + stroke + "\" stroke=\"" + stroke + "\" stroke-width=\"" + num(stroke_w) +
              "\" stroke-linejoin=\"round\">" + xml_escape(s) + "</text>\n";
