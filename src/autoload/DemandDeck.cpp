@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "autoload/GameState.hpp"
+#include "autoload/SaveManager.hpp"
 #include "core/Numbers.hpp"
 #include "core/Rng.hpp"
 #include "core/Services.hpp"
@@ -48,7 +49,10 @@ void DemandDeck::add_chaos(int d) { chaos = clamp100(chaos + d); }
 void DemandDeck::add_buffalo(int d) { buffalo = clamp100(buffalo + d); }
 
 void DemandDeck::_save() {
-  if (hooks.autosave) hooks.autosave();
+  if (hooks.autosave)
+    hooks.autosave();
+  else
+    svc_.get<SaveManager>().autosave();
 }
 
 // ---- the run reset ---------------------------------------------------------

@@ -293,7 +293,7 @@ struct ChanceRow {
 // The layers and deck operations that arrive with later work. Each hook
 // answers nothing while unset.
 struct DeckHooks {
-  // Saving the game (the save file's autosave).
+  // Saving the game; the save file's autosave while unset.
   std::function<void()> autosave;
   // Told of every weighted pick with the chosen card's final weight (0 for
   // the fallback over the demand table); for checks only.

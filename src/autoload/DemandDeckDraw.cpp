@@ -4,19 +4,13 @@
 #include <algorithm>
 #include <initializer_list>
 
-#if __has_include("autoload/ComfortBuffs.hpp")
 #include "autoload/ComfortBuffs.hpp"
-#define ZT_DECK_HAS_BUFFS 1
-#endif
 #include "autoload/DeckCatalog.hpp"
 #include "autoload/DemandDeck.hpp"
 #include "autoload/GameState.hpp"
 #include "core/Rng.hpp"
 #include "core/Services.hpp"
-#if __has_include("data/RandomEvents.hpp")
 #include "data/RandomEvents.hpp"
-#define ZT_DECK_HAS_EVENTS 1
-#endif
 
 namespace zt {
 
@@ -111,12 +105,10 @@ std::vector<DeckCard> DemandDeck::_farm_man_cards() const {
 
 std::vector<int> DemandDeck::_pool_weights(const std::vector<DeckCard>& table) const {
   WeightContext k;
-#ifdef ZT_DECK_HAS_BUFFS
   if (ComfortBuffs* buffs = svc_.find<ComfortBuffs>()) {
     k.soft = buffs->soft_asks();
     k.block_money = buffs->blocks_money_asks();
   }
-#endif
   k.shame = shame_eternal;
   k.day = day;
   k.business = business.has_value();
@@ -216,7 +208,6 @@ DeckCard DemandDeck::_chance_card_from_row(const ChanceRow& row, bool good) {
 DeckCard DemandDeck::_make_chance_card() {
   const bool good = rng().chance(0.45);
   ChanceRow row;
-#ifdef ZT_DECK_HAS_EVENTS
   const RandomEventRow r = RandomEvents::pick(svc_, good ? "good" : "bad");
   row.id = r.id;
   row.title = r.title;
@@ -227,7 +218,6 @@ DeckCard DemandDeck::_make_chance_card() {
   row.relationship = r.relationship.value_or(0);
   row.stress = r.stress.value_or(0);
   row.buffalo_health = r.buffalo_health.value_or(0);
-#endif
   return _chance_card_from_row(row, good);
 }
 
@@ -399,9 +389,7 @@ DeckCard DemandDeck::draw_card() {
 
   // 31. The table.
   bool soft = false;
-#ifdef ZT_DECK_HAS_BUFFS
   if (ComfortBuffs* buffs = svc_.find<ComfortBuffs>()) soft = buffs->soft_asks();
-#endif
   const std::vector<DeckCard>* table = &DeckCatalog::demand_cards();
   if (soft) {
     if (love < 50 && r.chance(0.35) && hit(_card_by_id(r.chance(0.5) ? "food_ask" : "attention")))

@@ -3,16 +3,10 @@
 // the milestones, the emergency float and the endings.
 #include <algorithm>
 
-#if __has_include("autoload/ComfortBuffs.hpp")
 #include "autoload/ComfortBuffs.hpp"
-#define ZT_DECK_HAS_BUFFS 1
-#endif
 #include "autoload/DemandDeck.hpp"
 #include "autoload/GameState.hpp"
-#if __has_include("autoload/TrophyService.hpp")
 #include "autoload/TrophyService.hpp"
-#define ZT_DECK_HAS_TROPHIES 1
-#endif
 #include "core/Format.hpp"
 #include "core/Rng.hpp"
 #include "core/Services.hpp"
@@ -44,9 +38,7 @@ bool DemandDeck::_overnight_tick(bool tended) {
     return finish();
   }
 
-#ifdef ZT_DECK_HAS_BUFFS
   if (ComfortBuffs* buffs = svc_.find<ComfortBuffs>()) add_chaos(-buffs->chaos_overnight_relief());
-#endif
 
   if (tended) {
     add_chaos(-3);
@@ -142,9 +134,7 @@ bool DemandDeck::_overnight_tick(bool tended) {
       const SponsorRecord& payer = sponsors[static_cast<std::size_t>(r.below(static_cast<int>(sponsors.size())))];
       add_cash(payer.rich ? 6 : 3);
       add_chaos(-1);
-#ifdef ZT_DECK_HAS_TROPHIES
       if (TrophyService* trophies = svc_.find<TrophyService>()) trophies->note_sponsor_wire();
-#endif
     }
     if (pending_sponsor_event.empty()) {
       if (r.chance(0.14)) {

@@ -6,10 +6,7 @@
 
 #include "autoload/DemandDeck.hpp"
 #include "autoload/GameState.hpp"
-#if __has_include("autoload/TrophyService.hpp")
 #include "autoload/TrophyService.hpp"
-#define ZT_DECK_HAS_TROPHIES 1
-#endif
 #include "core/Format.hpp"
 #include "core/Numbers.hpp"
 #include "core/Rng.hpp"
@@ -425,12 +422,10 @@ std::optional<TurnResult> DemandDeck::apply_choice(const std::string& choice_id)
     r.next = std::move(next);
   }
 
-#ifdef ZT_DECK_HAS_TROPHIES
   if (TrophyService* trophies = svc_.find<TrophyService>()) {
     if (choice_id == "work") trophies->note_work_earn();
     trophies->note_reigns_tick();
   }
-#endif
 
   _save();
   return r;

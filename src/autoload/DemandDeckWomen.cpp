@@ -9,10 +9,7 @@
 #include "core/Rng.hpp"
 #include "core/Services.hpp"
 #include "core/Utf8.hpp"
-#if __has_include("data/SobStories.hpp")
 #include "data/SobStories.hpp"
-#define ZT_DECK_HAS_SOBS 1
-#endif
 
 namespace zt {
 
@@ -132,16 +129,12 @@ WomanRecord DemandDeck::_generate_woman(std::optional<std::string> fixed_name,
     banned = wife_cast;
   if (!banned.empty() && w.cast == banned) w.cast = _pick_cast_excluding(banned);
 
-#ifdef ZT_DECK_HAS_SOBS
   const SobStoryRow sob = SobStories::roll(rng());
   const int rating = std::clamp(sob.rating, 1, 5);
   w.sob_id = sob.id;
   w.sob_en = sob.en;
   w.sob_th = sob.th;
   w.sob_funny = sob.funny;
-#else
-  const int rating = 1;
-#endif
   w.sob_rating = rating;
 
   w.deal = _roll_deal();

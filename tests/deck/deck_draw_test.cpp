@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "DeckFixture.hpp"
+#include "autoload/ComfortBuffs.hpp"
 #include "autoload/DeckCatalog.hpp"
+#include "core/Clock.hpp"
 
 using namespace zt;
 using zt::test::DeckTest;
@@ -300,4 +303,58 @@ TEST_F(DeckTest, HungerAndALowMythPullTheirCards) {
   const double lie_share = (lies["buffalo_care"] + lies["buffalo_medicine"] + lies["buffalo_visit"]) / 6000.0;
   EXPECT_GT(lie_share, 0.5);
   EXPECT_NEAR(lies["buffalo_medicine"] / 6000.0, 0.5 * 0.34 + 0.5 * 5.0 / 56, 0.03);
+}
+
+TEST_F(DeckTest, ComfortBuffsSoftenTheDraw) {
+  start();
+  DemandDeck& d = deck();
+  d.wife_deal = "medium";
+  d.day = 10;
+  d.business = Business{};  // no business pitch
+  ComfortBuffs& buffs = svc().get<ComfortBuffs>();
+  const int64_t later = svc().clock().unix_now() + 3600;
+
+  buffs.from_save(Json{{"expires", {{"nice", later}}}});
+  auto w = weights_by_id(d, DeckCatalog::demand_cards());
+  EXPECT_EQ(w.at("food_ask"), 7);
+  EXPECT_EQ(w.at("attention"), 5);
+  EXPECT_EQ(w.at("line_speed"), 6);
+  EXPECT_EQ(w.at("up_to_you"), 2);
+  EXPECT_EQ(w.at("phone_check"), 1);
+  EXPECT_EQ(w.at("gold_chain"), 5);
+
+  // Soft asks keep the draw on the demand table, however wild the house.
+  d.chaos = 95;
+  d.cash = 5;
+  std::set<std::string> off_table;
+  for (const auto* t : {&DeckCatalog::chaos_cards(), &DeckCatalog::money_pressure_cards()})
+    for (const auto& c : *t) off_table.insert(c.id);
+  for (int k = 0; k < 600; ++k) ASSERT_FALSE(off_table.count(d.draw_card().id));
+
+  buffs.from_save(Json{{"expires", {{"no_money", later}}}});
+  w = weights_by_id(d, DeckCatalog::demand_cards());
+  for (const char* id : {"gold_chain", "salary_day", "nails_hair", "gamble_float", "date_mall", "bored_out"})
+    EXPECT_EQ(w.at(id), 0) << id;
+  EXPECT_EQ(w.at("food_ask"), 7);
+  EXPECT_EQ(weights_by_id(d, DeckCatalog::chaos_cards()).at("storm_bill"), 0);
+}
+
+TEST(DeckBuffs, ACalmBuffTakesChaosOffEveryNormalNight) {
+  auto night_chaos = [](const char* kind) {
+    test::TestServices ts(31);
+    DemandDeck& d = ts->get<DemandDeck>();
+    ts->get<GameState>().reset_new_game("main_story");
+    d.reset_run();
+    d.sponsors.clear();
+    d.chaos = 50;
+    if (kind)
+      ts->get<ComfortBuffs>().from_save(Json{{"expires", {{kind, ts->clock().unix_now() + 60}}}});
+    d.day = 2;
+    d._overnight_tick(true);
+    return d.chaos;
+  };
+  const int plain = night_chaos(nullptr);
+  EXPECT_EQ(night_chaos("calm"), plain - 4);
+  EXPECT_EQ(night_chaos("nice"), plain - 2);
+  EXPECT_EQ(night_chaos("speed"), plain);
 }

@@ -55,71 +55,81 @@ struct RunLog {
   int turns = 0;
 };
 
-// Plays one seeded run to its end (or `max_turns`), checking the deck after
-// every answer.
-RunLog play(const std::string& mode, uint64_t seed, Player p, int max_turns = 400) {
-  test::TestServices ts(seed);
+// One services object for many runs: each run reseeds it and starts
+// afresh, as Play again does. Checks the deck after every answer.
+class Table {
+public:
+  Table() {
+    d.hooks.autosave = [] {};
+    d.hooks.pool_picked = [](const DeckCard& c, int weight) {
+      EXPECT_GT(weight, 0) << "drew " << c.id << " from the pool with weight 0";
+    };
+    // The record must equal the deck at the mirror, the first announcement
+    // of every answer.
+    conn = d.meters_changed.connect([this] {
+      if (!await_mirror) return;
+      await_mirror = false;
+      EXPECT_EQ(g.day, d.day);
+      EXPECT_EQ(g.relationship, d.love);
+      EXPECT_EQ(g.money, d.cash * 80);
+      EXPECT_EQ(g.stress, d.chaos);
+      EXPECT_EQ(g.buffalo_health, d.buffalo);
+      EXPECT_EQ(g.beach_bum, d.beach_bum);
+    });
+  }
+
+  // Plays one seeded run to its end (or `max_turns`).
+  RunLog play(const std::string& mode, uint64_t seed, const Player& p, int max_turns = 400) {
+    Rng& r = ts->rng();
+    r.seed(seed);
+    g.reset_new_game(mode, mode == "play_as_wife", mode == "real_husband");
+    d.reset_run(mode);
+    d.draw_card();
+    RunLog log;
+    for (; log.turns < max_turns; ++log.turns) {
+      if (d.last_card.empty()) {
+        ADD_FAILURE() << mode << " seed " << seed << ": no card on show at turn " << log.turns;
+        break;
+      }
+      const std::string answer = p(d, r);
+      await_mirror = true;
+      const auto res = d.apply_choice(answer);
+      if (!res) {
+        ADD_FAILURE() << "an answer was refused mid-run";
+        break;
+      }
+      for (int m : {d.love, d.cash, d.chaos, d.buffalo, d.hunger}) {
+        EXPECT_GE(m, 0);
+        EXPECT_LE(m, 100);
+      }
+      EXPECT_GE(d.feed_plump, 0);
+      EXPECT_LE(d.feed_plump, 60);
+      EXPECT_EQ(g.day, d.day);
+      if (res->ending) {
+        EXPECT_TRUE(kEndings.count(res->ending->id)) << res->ending->id;
+        EXPECT_TRUE(d.run_over);
+        EXPECT_FALSE(res->next);
+        log.ending = res->ending->id;
+        ++log.turns;
+        break;
+      }
+      EXPECT_FALSE(d.run_over);
+      if (!res->next) {
+        ADD_FAILURE() << "a turn that went on brought no next card";
+        break;
+      }
+      if (::testing::Test::HasFailure()) break;
+    }
+    return log;
+  }
+
+private:
+  test::TestServices ts;
   DemandDeck& d = ts->get<DemandDeck>();
   GameState& g = ts->get<GameState>();
-  d.hooks.autosave = [] {};
-  d.hooks.pool_picked = [](const DeckCard& c, int weight) {
-    EXPECT_GT(weight, 0) << "drew " << c.id << " from the pool with weight 0";
-  };
-  // The record must equal the deck at the mirror, the first announcement of
-  // every answer.
   bool await_mirror = false;
-  ScopedConnection conn(d.meters_changed.connect([&] {
-    if (!await_mirror) return;
-    await_mirror = false;
-    EXPECT_EQ(g.day, d.day);
-    EXPECT_EQ(g.relationship, d.love);
-    EXPECT_EQ(g.money, d.cash * 80);
-    EXPECT_EQ(g.stress, d.chaos);
-    EXPECT_EQ(g.buffalo_health, d.buffalo);
-    EXPECT_EQ(g.beach_bum, d.beach_bum);
-  }));
-
-  g.reset_new_game(mode, mode == "play_as_wife", mode == "real_husband");
-  d.reset_run(mode);
-  d.draw_card();
-  RunLog log;
-  Rng& r = ts->rng();
-  for (; log.turns < max_turns; ++log.turns) {
-    if (d.last_card.empty()) {
-      ADD_FAILURE() << mode << " seed " << seed << ": no card on show at turn " << log.turns;
-      break;
-    }
-    const std::string answer = p(d, r);
-    await_mirror = true;
-    const auto res = d.apply_choice(answer);
-    if (!res) {
-      ADD_FAILURE() << "an answer was refused mid-run";
-      break;
-    }
-    for (int m : {d.love, d.cash, d.chaos, d.buffalo, d.hunger}) {
-      EXPECT_GE(m, 0);
-      EXPECT_LE(m, 100);
-    }
-    EXPECT_GE(d.feed_plump, 0);
-    EXPECT_LE(d.feed_plump, 60);
-    EXPECT_EQ(g.day, d.day);
-    if (res->ending) {
-      EXPECT_TRUE(kEndings.count(res->ending->id)) << res->ending->id;
-      EXPECT_TRUE(d.run_over);
-      EXPECT_FALSE(res->next);
-      log.ending = res->ending->id;
-      ++log.turns;
-      break;
-    }
-    EXPECT_FALSE(d.run_over);
-    if (!res->next) {
-      ADD_FAILURE() << "a turn that went on brought no next card";
-      break;
-    }
-    if (::testing::Test::HasFailure()) break;
-  }
-  return log;
-}
+  ScopedConnection conn;
+};
 
 }  // namespace
 
@@ -135,6 +145,7 @@ TEST(DeckRuns, EveryModeReachesItsEndings) {
                                    {"old_age", kWorker},
                                    {"chaos", kWorker},
                                    {"buffalo", kDoubter}};
+  Table table;
   uint64_t seed = 1;
   for (const auto& mode : kModes) {
     if (mode == "sandbox") continue;
@@ -142,21 +153,22 @@ TEST(DeckRuns, EveryModeReachesItsEndings) {
       if (mode == "up_to_you" && t.ending != "love") continue;
       bool found = false;
       for (int k = 0; k < 3000 && !found; ++k) {
-        found = play(mode, seed++, t.player).ending == t.ending;
+        found = table.play(mode, seed++, t.player).ending == t.ending;
         if (::testing::Test::HasFailure()) return;
       }
       EXPECT_TRUE(found) << mode << " never reached " << t.ending;
     }
   }
   // A sandbox run never ends.
-  for (int k = 0; k < 20; ++k) EXPECT_EQ(play("sandbox", seed++, kDoubter, 200).ending, "");
+  for (int k = 0; k < 20; ++k) EXPECT_EQ(table.play("sandbox", seed++, kDoubter, 200).ending, "");
 }
 
 TEST(DeckRuns, SoakOfRandomRunsKeepsTheInvariants) {
+  Table table;
   int ended = 0, runs = 0;
   for (uint64_t seed = 0; seed < 2000; ++seed) {
     const std::string& mode = kModes[seed % kModes.size()];
-    const RunLog log = play(mode, 50000 + seed, random_player(0.34, 0.33), mode == "sandbox" ? 60 : 400);
+    const RunLog log = table.play(mode, 50000 + seed, random_player(0.34, 0.33), mode == "sandbox" ? 60 : 400);
     ++runs;
     ended += !log.ending.empty();
     if (::testing::Test::HasFailure()) {

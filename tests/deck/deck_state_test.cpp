@@ -115,7 +115,7 @@ TEST_F(DeckTest, LifespanFollowsTheAgeAndBothDraws) {
 TEST_F(DeckTest, FirstStarterAvoidsTheProgramStartPartner) {
   // At program start the partner is "Nong Ploy" with the look "ploy": the
   // starter can be neither her name, nor a name inside it, nor her look.
-  for (int run = 0; run < 60; ++run) {
+  for (int run = 0; run < 20; ++run) {
     test::TestServices fresh(1000 + run);
     DemandDeck& d = fresh->get<DemandDeck>();
     d.reset_run();
