@@ -385,8 +385,7 @@ void scene_night(Svg& s) {
   // Wet street catching the lights.
   s.rect(0, 408, W, H - 408, 0, flat(gradient(s, s.uid("road"), {{0, "#3b3a55"}, {1, "#262538"}})));
   s.rect(0, 400, W, 14, 0, soft("#5a5876"));
-  s.ellipse(565, 470, 150, 16, flat("#ff4fd8", "opacity=\"0.25\""));
-  s.ellipse(1000, 460, 110, 12, flat("#fff2a0", "opacity=\"0.18\""));
+  s.ellipse(565, 440, 120, 10, flat("#ff4fd8", "opacity=\"0.16\""));
   for (int i = 0; i < 8; ++i) s.rect(60 + i * 170, 600, 90, 10, 4, flat("#f5f0d0", "opacity=\"0.5\""));
 }
 

@@ -66,7 +66,7 @@ Look woman_look(const std::string& id) {
     k.bag = "#f2c14e";
   } else {  // the shared wife: orange tee, purple sarong, flip-flops
     k.skin = "#e8b088"; k.hair = "#2a1d1a"; k.lips = "#d0506a";
-    k.top = "#ff9f43"; k.top_accent = "#ffffff"; k.bottom = "#8e44ad"; k.bottom_accent = "#f1c40f";
+    k.top = "#ff9f43"; k.top_accent = "#ffffff"; k.bottom = "#2e9e8f"; k.bottom_accent = "#ffb347";
     k.shoes = "#2ecc71"; k.hair_style = Hair::LowTail; k.top_style = Top::Tee; k.bottom_style = Bottom::Sarong;
     k.shoe_style = Shoes::FlipFlops; k.studs = true; k.accent = "#8e44ad";
   }
@@ -184,9 +184,10 @@ Pose pose_for(const std::string& id, bool man) {
     p.face = Face::Dizzy;
     p.extras = DizzyStars;
   } else if (id == "jump") {
+    // A star jump: arms and legs flung wide.
     p.dy = -12;
-    p.foot[0] = p.foot[1] = {6, -30, 1, 0};
-    p.hand[0] = p.hand[1] = {Anchor::Shoulder, 26, -58, 1, 0};
+    p.foot[0] = p.foot[1] = {20, -24, 1, 0};
+    p.hand[0] = p.hand[1] = {Anchor::Shoulder, 50, -36, 1, 0};
     p.face = Face::Grin;
     p.extras = Sparkle | Bounce;
   } else if (id == "run0") {

@@ -984,9 +984,9 @@ void held_item(Svg& s, const Rig& r, const Look& k) {
       for (int i = 0; i < 3; ++i) {
         double a = -24 + 24.0 * i;
         s.open(rotate_about(a, m.x, m.y + 6));
-        s.rect(m.x - 13, m.y - 26, 26, 34, 3, inked(cols[i], 2.2));
-        s.rect(m.x - 9, m.y - 22, 18, 26, 2, line(tint(cols[i], 0.5), 1.6));
-        s.text(m.x, m.y - 9, "฿", 13, tint(cols[i], 0.7), "Noto Sans");
+        s.rect(m.x - 15, m.y - 36, 30, 42, 3, inked(cols[i], 2.2));
+        s.rect(m.x - 11, m.y - 32, 22, 34, 2, line(tint(cols[i], 0.5), 1.6));
+        s.text(m.x, m.y - 16, "฿", 15, tint(cols[i], 0.7), "Noto Sans Thai, Noto Sans");
         s.close();
       }
       break;
