@@ -34,14 +34,6 @@ Scheduler::Sleep::~Sleep() {
   if (slot_) slot_->handle = {};
 }
 
-std::shared_ptr<detail::WaitSlot> Scheduler::Sleep::slot_for(std::coroutine_handle<> h,
-                                                              const detail::PromiseBase* p) {
-  slot_ = std::make_shared<detail::WaitSlot>();
-  slot_->handle = h;
-  slot_->promise = p;
-  return slot_;
-}
-
 Scheduler::NextFrame::~NextFrame() {
   if (slot_) slot_->handle = {};
 }
@@ -150,8 +142,6 @@ void Scheduler::step_tweens() {
 }
 
 void Scheduler::step_timers_and_tasks() {
-  collect();
-
   // Timers and sleeps in the order they were made; ones made while firing
   // start next frame.
   const std::size_t n = timers_.size();
@@ -183,13 +173,14 @@ void Scheduler::step_timers_and_tasks() {
   std::erase_if(timers_, [](const Timer& t) { return t.entry ? !t.entry->live : t.done || !t.slot->handle; });
 
   // Frame waits made before this frame.
-  std::vector<std::pair<std::shared_ptr<detail::WaitSlot>, uint64_t>> keep;
+  frame_keep_.clear();
   for (auto& [slot, since] : frame_waits_) {
     if (!slot->handle) continue;
     if (since < frame_ && counts_now(slot->promise->runs_while_paused())) wake(slot);
-    else keep.emplace_back(slot, since);
+    else frame_keep_.emplace_back(std::move(slot), since);
   }
-  frame_waits_ = std::move(keep);
+  frame_waits_.swap(frame_keep_);
+  frame_keep_.clear();
 
   run_ready();
   collect();
@@ -199,7 +190,8 @@ void Scheduler::run_ready() {
   std::vector<std::shared_ptr<detail::WaitSlot>> held;
   std::size_t i = 0;
   for (; i < ready_.size() && i < kMaxResumesPerFrame; ++i) {
-    std::shared_ptr<detail::WaitSlot> slot = ready_[i];
+    // Moved out, so the task's next wait can reuse the slot.
+    std::shared_ptr<detail::WaitSlot> slot = std::move(ready_[i]);
     if (!slot->handle) {
       slot->queued = false;
       continue;
@@ -216,6 +208,7 @@ void Scheduler::run_ready() {
     }
     slot->queued = false;
     std::coroutine_handle<> h = std::exchange(slot->handle, {});
+    slot.reset();
     h.resume();
   }
   ready_.erase(ready_.begin(), ready_.begin() + static_cast<std::ptrdiff_t>(i));

@@ -43,18 +43,6 @@ class Services;
 
 namespace zt::platform {
 
-namespace detail {
-
-// One suspended wait of a task. The awaitable holds it while the task sleeps;
-// destroying the task clears `handle`, so the scheduler never resumes it.
-struct WaitSlot {
-  std::coroutine_handle<> handle;
-  const PromiseBase* promise = nullptr;
-  bool queued = false;
-};
-
-}  // namespace detail
-
 // A one-shot callback timer; cancel() stops it firing.
 class TimerHandle {
 public:
@@ -142,12 +130,12 @@ public:
     bool await_ready() const noexcept { return false; }
     template <detail::TaskPromise P>
     void await_suspend(std::coroutine_handle<P> h) {
-      s_->add_sleep(slot_for(h, &h.promise()), seconds_);
+      slot_ = detail::slot_for(h, &h.promise());
+      s_->add_sleep(slot_, seconds_);
     }
     void await_resume() const noexcept {}
 
   private:
-    std::shared_ptr<detail::WaitSlot> slot_for(std::coroutine_handle<> h, const detail::PromiseBase* p);
     Scheduler* s_;
     double seconds_;
     std::shared_ptr<detail::WaitSlot> slot_;
@@ -162,9 +150,7 @@ public:
     bool await_ready() const noexcept { return false; }
     template <detail::TaskPromise P>
     void await_suspend(std::coroutine_handle<P> h) {
-      slot_ = std::make_shared<detail::WaitSlot>();
-      slot_->handle = h;
-      slot_->promise = &h.promise();
+      slot_ = detail::slot_for(h, &h.promise());
       s_->add_frame_wait(slot_);
     }
     void await_resume() const noexcept {}
@@ -186,9 +172,7 @@ public:
     bool await_ready() const noexcept { return false; }
     template <detail::TaskPromise P>
     void await_suspend(std::coroutine_handle<P> h) {
-      slot_ = std::make_shared<detail::WaitSlot>();
-      slot_->handle = h;
-      slot_->promise = &h.promise();
+      slot_ = detail::slot_for(h, &h.promise());
       // The connection ends with this awaitable, so `this` is valid whenever
       // the handler runs.
       conn_ = sig_->connect_once([this](A... args) {
@@ -234,6 +218,7 @@ private:
   void add_sleep(std::shared_ptr<detail::WaitSlot> slot, double seconds);
   void add_frame_wait(std::shared_ptr<detail::WaitSlot> slot);
   void run_ready();
+  std::vector<std::pair<std::shared_ptr<detail::WaitSlot>, uint64_t>> frame_keep_;
   void report_failure(Task<>& task);
   bool counts_now(bool runs_while_paused) const { return !paused_ || runs_while_paused; }
 

@@ -32,11 +32,24 @@ struct TaskRoot {
   PauseMode mode = PauseMode::Pausable;
 };
 
+struct PromiseBase;
+
+// One suspended wait of a task. The awaitable holds it while the task
+// waits, and the scheduler (or a tween, or a signal) holds it to wake the
+// task; destroying the task clears `handle`, so it is never resumed.
+struct WaitSlot {
+  std::coroutine_handle<> handle;
+  const PromiseBase* promise = nullptr;
+  bool queued = false;
+};
+
 struct PromiseBase {
   PromiseBase* parent = nullptr;          // the task awaiting this one
   std::coroutine_handle<> continuation;   // resumed when this one ends
   std::shared_ptr<TaskRoot> root;         // set on the outermost task by start()
   std::exception_ptr error;
+  // Reused from one wait to the next when nothing else still holds it.
+  std::shared_ptr<WaitSlot> spare_slot;
 
   const PromiseBase* top() const {
     const PromiseBase* p = this;
@@ -54,6 +67,16 @@ struct PromiseBase {
     return t->root && t->root->mode == PauseMode::Always;
   }
 };
+
+// The slot for a task's next wait.
+inline std::shared_ptr<WaitSlot> slot_for(std::coroutine_handle<> h, const PromiseBase* p) {
+  auto& spare = const_cast<PromiseBase*>(p)->spare_slot;
+  if (!spare || spare.use_count() > 1) spare = std::make_shared<WaitSlot>();
+  spare->handle = h;
+  spare->promise = p;
+  spare->queued = false;
+  return spare;
+}
 
 struct FinalAwaiter {
   bool await_ready() const noexcept { return false; }

@@ -93,9 +93,7 @@ Tween::Done::~Done() {
 }
 
 void Tween::Done::suspend(std::coroutine_handle<> h, const detail::PromiseBase* p) {
-  slot = std::make_shared<detail::WaitSlot>();
-  slot->handle = h;
-  slot->promise = p;
+  slot = detail::slot_for(h, p);
   tween->waiters_.push_back(slot);
 }
 

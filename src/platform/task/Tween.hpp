@@ -34,9 +34,6 @@
 namespace zt::platform {
 
 class Scheduler;
-namespace detail {
-struct WaitSlot;
-}
 
 // Linear blend between two values. Numbers and any type with +, - and a
 // float scale work out of the box; give other types an overload.
