@@ -1,0 +1,129 @@
+#include "Encode.hpp"
+
+#include <vorbis/vorbisenc.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+namespace zt::sound {
+
+namespace {
+void put32(std::string& s, uint32_t v) {
+  for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+void put16(std::string& s, uint16_t v) {
+  s += static_cast<char>(v & 0xFF);
+  s += static_cast<char>(v >> 8);
+}
+int16_t pcm(float x) { return static_cast<int16_t>(std::lround(std::clamp(x, -1.f, 1.f) * 32767)); }
+}  // namespace
+
+std::string wav_bytes(const Buf& b) {
+  std::string s;
+  const uint32_t data = static_cast<uint32_t>(b.size() * 2);
+  s += "RIFF";
+  put32(s, 36 + data);
+  s += "WAVEfmt ";
+  put32(s, 16);
+  put16(s, 1);  // PCM
+  put16(s, 1);  // mono
+  put32(s, SR);
+  put32(s, SR * 2);
+  put16(s, 2);
+  put16(s, 16);
+  s += "data";
+  put32(s, data);
+  for (float x : b) put16(s, static_cast<uint16_t>(pcm(x)));
+  return s;
+}
+
+std::string ogg_bytes(const Buf& b, float quality) {
+  std::string out;
+  vorbis_info vi;
+  vorbis_info_init(&vi);
+  if (vorbis_encode_init_vbr(&vi, 1, SR, quality) != 0) {
+    vorbis_info_clear(&vi);
+    return out;
+  }
+  vorbis_comment vc;
+  vorbis_comment_init(&vc);
+  vorbis_comment_add_tag(&vc, "ENCODER", "zt_soundgen");
+  vorbis_dsp_state vd;
+  vorbis_block vb;
+  vorbis_analysis_init(&vd, &vi);
+  vorbis_block_init(&vd, &vb);
+  ogg_stream_state os;
+  ogg_stream_init(&os, 0x5a54);  // a fixed serial keeps the bytes repeatable
+  ogg_packet h, hc, hcode;
+  vorbis_analysis_headerout(&vd, &vc, &h, &hc, &hcode);
+  ogg_stream_packetin(&os, &h);
+  ogg_stream_packetin(&os, &hc);
+  ogg_stream_packetin(&os, &hcode);
+  ogg_page og;
+  auto page = [&] {
+    out.append(reinterpret_cast<const char*>(og.header), static_cast<size_t>(og.header_len));
+    out.append(reinterpret_cast<const char*>(og.body), static_cast<size_t>(og.body_len));
+  };
+  while (ogg_stream_flush(&os, &og)) page();
+
+  auto drain = [&] {
+    ogg_packet op;
+    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+      vorbis_analysis(&vb, nullptr);
+      vorbis_bitrate_addblock(&vb);
+      while (vorbis_bitrate_flushpacket(&vd, &op)) {
+        ogg_stream_packetin(&os, &op);
+        while (ogg_stream_pageout(&os, &og)) page();
+      }
+    }
+  };
+  const size_t step = 4096;
+  for (size_t at = 0; at < b.size(); at += step) {
+    size_t n = std::min(step, b.size() - at);
+    float** buf = vorbis_analysis_buffer(&vd, static_cast<int>(n));
+    for (size_t i = 0; i < n; ++i) buf[0][i] = std::clamp(b[at + i], -1.f, 1.f);
+    vorbis_analysis_wrote(&vd, static_cast<int>(n));
+    drain();
+  }
+  vorbis_analysis_wrote(&vd, 0);
+  drain();
+  while (ogg_stream_flush(&os, &og)) page();
+
+  ogg_stream_clear(&os);
+  vorbis_block_clear(&vb);
+  vorbis_dsp_clear(&vd);
+  vorbis_comment_clear(&vc);
+  vorbis_info_clear(&vi);
+  return out;
+}
+
+bool write_if_changed(const std::filesystem::path& path, const std::string& bytes) {
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+      std::ostringstream old;
+      old << in.rdbuf();
+      if (old.str() == bytes) return false;
+    }
+  }
+  std::filesystem::create_directories(path.parent_path());
+  std::ostringstream tag;
+  tag << ".tmp" << ::getpid() << "_" << std::this_thread::get_id();
+  std::filesystem::path tmp = path;
+  tmp += tag.str();
+  {
+    std::ofstream f(tmp, std::ios::binary);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!f) {
+      std::error_code ec;
+      std::filesystem::remove(tmp, ec);
+      return false;
+    }
+  }
+  std::filesystem::rename(tmp, path);
+  return true;
+}
+
+}  // namespace zt::sound

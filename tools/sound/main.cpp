@@ -1,0 +1,118 @@
+// zt_soundgen: writes the game's sound set under assets/audio/:
+//   sfx/<id>.wav        the 33 effects and 15 interface sounds
+//   sfx/voice/<id>.ogg  a babble clip for every voice id of the voice tables
+//   music/<id>.ogg      seven looping beds and two stings
+// Each file is remade only when its recipe or its line changed since the
+// last run (keys kept in assets/audio/.soundgen.json), and written only when
+// its bytes differ, so a build with nothing new to make takes no time.
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "Encode.hpp"
+#include "SoundgenRevision.hpp"
+#include "Sounds.hpp"
+#include "autoload/AudioBus.hpp"
+#include "core/Json.hpp"
+#include "core/Md5.hpp"
+#include "data/PhraseVoices.hpp"
+#include "data/VoiceLines.hpp"
+
+using namespace zt;
+using namespace zt::sound;
+
+namespace zt::sound {
+const std::vector<std::string>& effect_ids() {
+  static const std::vector<std::string> ids = [] {
+    std::vector<std::string> v;
+    for (const std::string& id : AudioBus::all_ids())
+      if (id.rfind("voice_", 0) != 0) v.push_back(id);
+    return v;
+  }();
+  return ids;
+}
+}  // namespace zt::sound
+
+namespace {
+
+struct Job {
+  std::string rel;  // path under the output folder
+  std::string key;  // what the file is made from
+  std::function<std::string()> make;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: zt_soundgen <assets/audio folder>\n");
+    return 2;
+  }
+  const auto t0 = std::chrono::steady_clock::now();
+  const std::filesystem::path out = argv[1];
+  const std::string rev = ZT_SOUNDGEN_REVISION;
+
+  std::vector<Job> jobs;
+  for (const std::string& id : effect_ids())
+    jobs.push_back({"sfx/" + id + ".wav", rev + "|fx|" + id, [id] { return wav_bytes(make_effect(id)); }});
+  for (const std::string& id : music_ids())
+    jobs.push_back({"music/" + id + ".ogg", rev + "|music|" + id, [id] { return ogg_bytes(make_music(id), 0.35f); }});
+  auto voice = [&](const std::string& id, const std::string& th, Speaker who) {
+    std::string tag = who == Speaker::Wife ? "wife" : "man";
+    jobs.push_back({"sfx/voice/" + id + ".ogg", rev + "|voice|" + tag + "|" + id + "|" + th,
+                    [id, th, who] { return ogg_bytes(make_voice(th, who, id), 0.2f); }});
+  };
+  for (const std::string& id : VoiceLines::ids())
+    voice(id, VoiceLines::get_line(id).th, id.rfind("voice_man_", 0) == 0 ? Speaker::Husband : Speaker::Wife);
+  for (const auto* family : {&PhraseVoices::event_rows(), &PhraseVoices::nag_rows(), &PhraseVoices::saying_rows()})
+    for (const PhraseRow& r : *family) voice(r.id, r.th, Speaker::Wife);
+
+  // What was made last time.
+  const std::filesystem::path keys_path = out / ".soundgen.json";
+  Json keys = Json::object();
+  {
+    std::ifstream in(keys_path);
+    if (in) {
+      Json j = Json::parse(in, nullptr, false);
+      if (j.is_object()) keys = j;
+    }
+  }
+  std::vector<const Job*> todo;
+  for (const Job& j : jobs) {
+    const std::string want = md5_hex(j.key);
+    if (js::s(keys, j.rel.c_str()) == want && std::filesystem::exists(out / j.rel)) continue;
+    todo.push_back(&j);
+  }
+
+  std::atomic<size_t> next{0};
+  std::atomic<int> written{0};
+  std::mutex mu;
+  auto worker = [&] {
+    for (size_t i; (i = next++) < todo.size();) {
+      const Job& j = *todo[i];
+      std::string bytes = j.make();
+      if (bytes.empty()) {
+        std::fprintf(stderr, "zt_soundgen: could not make %s\n", j.rel.c_str());
+        continue;
+      }
+      if (write_if_changed(out / j.rel, bytes)) ++written;
+      std::lock_guard<std::mutex> lock(mu);
+      keys[j.rel] = md5_hex(j.key);
+    }
+  };
+  unsigned n = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> pool;
+  for (unsigned k = 0; k < n; ++k) pool.emplace_back(worker);
+  for (auto& t : pool) t.join();
+
+  if (!todo.empty()) write_if_changed(keys_path, keys.dump(1, '\t') + "\n");
+  double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  std::printf("zt_soundgen: %zu sounds, %zu remade, %d files written in %.1f s\n", jobs.size(), todo.size(),
+              written.load(), secs);
+  return 0;
+}

@@ -1,0 +1,15 @@
+# Writes SoundgenRevision.hpp with one digest of the generator's sources, so
+# every sound is remade when a recipe changes. Rewritten only when it differs.
+set(_all "")
+foreach(f ${SOURCES})
+  file(MD5 ${f} _h)
+  string(APPEND _all "${_h}")
+endforeach()
+string(MD5 _rev "${_all}")
+set(_text "#pragma once\n#define ZT_SOUNDGEN_REVISION \"${_rev}\"\n")
+if(EXISTS ${OUT})
+  file(READ ${OUT} _old)
+endif()
+if(NOT "${_old}" STREQUAL "${_text}")
+  file(WRITE ${OUT} "${_text}")
+endif()
