@@ -11,6 +11,7 @@
 #include "platform/SceneTree.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/task/FrameClock.hpp"
+#include "platform/task/NodeTasks.hpp"
 #include "platform/task/Scheduler.hpp"
 #include "support/TestServices.hpp"
 
@@ -106,23 +107,25 @@ TEST(MainLoop, PauseStopsPausableWorkAndKeepsAlwaysWork) {
   auto* overlay = l.tree.root().add_child(std::make_unique<Probe>(&log, "overlay"));
   overlay->set_process_mode(ProcessMode::Always);
   auto* child = overlay->add_child(std::make_unique<Probe>(&log, "overlay child"));
-  (void)game;
-  (void)child;
   double pausable = 0, always = 0;
-  l.sched().tween(l.sched().game())->tween_method<double>([&](const double& v) { pausable = v; }, 0, 1, 1);
-  l.sched()
-      .tween(l.sched().game(), PauseMode::Always)
-      ->tween_method<double>([&](const double& v) { always = v; }, 0, 1, 1);
+  int game_timer = 0, overlay_timer = 0;
+  tween_on(l.sched(), *game)->tween_method<double>([&](const double& v) { pausable = v; }, 0, 1, 1);
+  tween_on(l.sched(), *child)->tween_method<double>([&](const double& v) { always = v; }, 0, 1, 1);
+  after_on(l.sched(), *game, 0.2, [&] { ++game_timer; });
+  after_on(l.sched(), *child, 0.2, [&] { ++overlay_timer; });
   l.tree.set_paused(true);
   l.loop->run_frames(30);
   EXPECT_EQ(pausable, 0);
   EXPECT_NEAR(always, 0.5, 1e-9);
+  EXPECT_EQ(game_timer, 0);
+  EXPECT_EQ(overlay_timer, 1);
   EXPECT_EQ(std::count(log.begin(), log.end(), "process game"), 0);
   EXPECT_EQ(std::count(log.begin(), log.end(), "process overlay child"), 30);  // inherits Always
   l.tree.set_paused(false);
   l.loop->run_frames(30);
   EXPECT_NEAR(pausable, 0.5, 1e-9);
   EXPECT_EQ(always, 1.0);
+  EXPECT_EQ(game_timer, 1);
   log.clear();
 }
 

@@ -24,6 +24,11 @@ void each_preorder(Node* n, F&& f) {
 
 }  // namespace
 
+void Input::attach(SceneTree* tree) {
+  tree_ = tree;
+  if (video_up() && !focused()) SDL_StopTextInput();
+}
+
 // ---- SDL translation ----------------------------------------------------------
 
 bool Input::push_sdl(const SDL_Event& e) {

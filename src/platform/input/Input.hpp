@@ -50,7 +50,8 @@ public:
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 
-  void attach(SceneTree* tree) { tree_ = tree; }
+  // Text entry stays off until a text field takes the focus.
+  void attach(SceneTree* tree);
   SceneTree* tree() const { return tree_; }
 
   // Queues an event for the next dispatch.
