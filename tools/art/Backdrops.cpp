@@ -356,12 +356,13 @@ void scene_night(Svg& s) {
       for (double wx = x + 24; wx < x + w - 40; wx += 60)
         s.rect(wx, wy, 34, 38, 3, flat(std::fmod(wx + wy, 3) < 1.5 ? "#ffd27a" : "#2a2440"));
   }
-  // The bar, glowing pink.
-  s.rect(430, 300, 270, 120, 0, flat("#2a2238"));
-  s.rect(470, 230, 190, 56, 12, {"none", "#ff4fd8", 6, ""});
-  s.rect(470, 230, 190, 56, 12, {"none", "#ffc2f2", 2, ""});
-  s.text(565, 258, "BAR  บาร์", 30, "#ffe6fa", "Noto Sans, Noto Sans Thai", "#ff4fd8", 3);
-  s.rect(460, 330, 210, 90, 6, flat("#ff8fd8", "opacity=\"0.35\""));
+  // The bar, glowing pink, its sign under the string lights.
+  s.rect(430, 280, 270, 140, 0, flat("#2a2238"));
+  s.rect(470, 292, 190, 52, 12, {"none", "#ff4fd8", 6, ""});
+  s.rect(470, 292, 190, 52, 12, {"none", "#ffc2f2", 2, ""});
+  s.text(528, 318, "BAR", 28, "#ffe6fa", "Noto Sans", "#ff4fd8", 3);
+  s.text(612, 316, "บาร์", 28, "#ffe6fa", "Noto Sans Thai", "#ff4fd8", 3);
+  s.rect(470, 356, 190, 64, 6, flat("#ff8fd8", "opacity=\"0.35\""));
   // String lights across the street.
   const char* bulbs[] = {"#ff6b6b", "#ffd447", "#6bd6ff", "#7cdb8a", "#ff8fd8"};
   for (int strand = 0; strand < 2; ++strand) {
