@@ -118,8 +118,9 @@ void TextField::changed() { text_changed.emit(text_); }
 
 std::string TextField::display_text() const {
   if (!secret_) return text_;
+  const std::size_t clusters = bounds().size() - 1;
   std::string s;
-  for (std::size_t i = 1; i < bounds().size(); ++i) s += kDot;
+  for (std::size_t i = 0; i < clusters; ++i) s += kDot;
   return s;
 }
 
