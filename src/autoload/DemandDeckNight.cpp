@@ -313,7 +313,9 @@ EndingCheck DemandDeck::check_ending() {
   GameState& g = gs();
   if (run_over || g.sandbox) return out;
   const bool as_wife = g.play_as_wife;
-  const std::string partner = !wife_name.empty() ? wife_name : (!left_wife_name.empty() ? left_wife_name : "someone");
+  const std::string named = !wife_name.empty() ? wife_name : left_wife_name;
+  const std::string partner = !named.empty() ? named : "Someone";
+  const std::string partner_th = !named.empty() ? named : "ใครสักคน";
 
   if (age >= lifespan) {
     if (as_wife)
@@ -324,7 +326,7 @@ EndingCheck DemandDeck::check_ending() {
       out.ending = _end("old_age", "DIED OF OLD AGE", "ตายเพราะอายุ",
                         strf("You died at %d. %s gave you %d days of care, and the buffalo came to the funeral.", age,
                              partner.c_str(), day),
-                        strf("คุณจากไปตอนอายุ %d %sดูแลคุณมา %d วัน และควายก็มางานศพด้วย", age, partner.c_str(), day));
+                        strf("คุณจากไปตอนอายุ %d %s ดูแลคุณมา %d วัน และควายก็มางานศพด้วย", age, partner_th.c_str(), day));
     return out;
   }
   if (just_had_birthday && age >= 88 && age < lifespan && rng().chance(0.10)) {
@@ -362,7 +364,7 @@ EndingCheck DemandDeck::check_ending() {
     std::string extra, extra_th;
     if (has_second()) {
       extra = strf(" %s left a sticker on the way out.", second->name.c_str());
-      extra_th = strf(" %sทิ้งสติกเกอร์ไว้ก่อนไป", second->name.c_str());
+      extra_th = strf(" %s ทิ้งสติกเกอร์ไว้ก่อนไป", second->name.c_str());
     } else if (!sponsors.empty()) {
       extra = strf(" The %d sponsors already had a group chat.", sponsor_count());
       extra_th = strf(" สปอนเซอร์ %d คนมีกลุ่มแชทกันอยู่แล้ว", sponsor_count());

@@ -401,3 +401,70 @@ TEST_F(NightTest, EndingTitlesFollowTheSeat) {
   deck().second->name = "Bam";
   EXPECT_NE(deck().check_ending().ending->body.find("Bam left a sticker"), std::string::npos);
 }
+
+TEST_F(NightTest, SponsorsWireLeaveAndKnock) {
+  calm_run();
+  DemandDeck& d = deck();
+  int wired = 0, left = 0, door = 0;
+  const int nights = 4000;
+  for (int k = 0; k < nights; ++k) {
+    d.sponsors.assign(1, SponsorRecord{"Captain", true, 50, 5, "m"});
+    d.pending_sponsor_event.clear();
+    d.last_sponsor_event.reset();
+    d.cash = 50;
+    d.day = 4;
+    d.hooks.wants_overnight_tick = [&] { d.cash = 50; };  // a known wallet before the sponsors
+    d._overnight_tick(true);
+    wired += d.cash >= 56;
+    if (d.pending_sponsor_event == "left") {
+      ++left;
+      EXPECT_TRUE(d.sponsors.empty());
+      ASSERT_TRUE(d.last_sponsor_event);
+      EXPECT_EQ(*d.last_sponsor_event, (SponsorEvent{"left", "Captain", true}));
+    } else if (d.pending_sponsor_event == "door") {
+      ++door;
+      EXPECT_EQ(d.sponsors.at(0).days, 6);
+    }
+  }
+  EXPECT_NEAR(wired / double(nights), 0.2, 0.03);
+  EXPECT_NEAR(left / double(nights), 0.14, 0.025);
+  EXPECT_NEAR(door / double(nights), 0.86 * 0.11, 0.02);
+
+  // A sponsor of one season cannot leave yet; a knock may still come.
+  d.sponsors.assign(1, SponsorRecord{"Captain", false, 50, 0, "m"});
+  for (int k = 0; k < 300; ++k) {
+    d.pending_sponsor_event.clear();
+    d.sponsors[0].days = 0;
+    d._overnight_tick(true);
+    ASSERT_EQ(d.sponsors.size(), 1u);
+  }
+}
+
+TEST_F(NightTest, TheSecondWomanStrainsTheHouse) {
+  calm_run();
+  DemandDeck& d = deck();
+  WomanRecord w = d._make_woman();
+  w.affection = 80;
+  w.days = 0;
+  d.second = w;
+  d.dual_pressure = 10;
+  d.chaos = 20;
+  night(true);
+  ASSERT_TRUE(d.has_second());
+  EXPECT_EQ(d.second->days, 1);
+  EXPECT_TRUE(d.dual_pressure == 14 || d.dual_pressure == 26);
+  EXPECT_GE(d.second->affection, 74);
+  EXPECT_LE(d.second->affection, 84);
+
+  // Once her affection is gone she leaves and the strain eases.
+  bool dropped = false;
+  for (int k = 0; k < 50 && !dropped; ++k) {
+    d.second->affection = 0;
+    d.dual_pressure = 30;
+    night(true);
+    dropped = !d.second;
+  }
+  ASSERT_TRUE(dropped);
+  // +4, perhaps +12 more, then -25 as she goes.
+  EXPECT_TRUE(d.dual_pressure == 9 || d.dual_pressure == 21) << d.dual_pressure;
+}
