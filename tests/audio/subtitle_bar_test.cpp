@@ -6,6 +6,8 @@
 #include "audio/RecordingAudioBackend.hpp"
 #include "autoload/AudioBus.hpp"
 #include "core/Log.hpp"
+#include "data/PhraseVoices.hpp"
+#include "data/VoiceLines.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/SceneTree.hpp"
 #include "platform/audio/AudioSetup.hpp"
@@ -121,6 +123,20 @@ TEST_F(BarFixture, GeometryOnWideAndPhoneScreens) {
     EXPECT_EQ(test::compare_golden(shot.surface(), test::source_dir() / "tests/golden/audio" / c.golden), "");
     fonts.engine().clear_cache();
   }
+}
+
+TEST_F(BarFixture, EveryVoiceLineAndCaptionCanBeDrawn) {
+  std::vector<std::string> texts = {std::string(AudioBus::CAPTION_TAG), std::string(AudioBus::CAPTION_TAG_TH)};
+  for (const auto& [id, line] : VoiceLines::all()) {
+    texts.push_back(line.th);
+    texts.push_back(line.en);
+  }
+  for (const auto* family : {&PhraseVoices::event_rows(), &PhraseVoices::nag_rows(), &PhraseVoices::saying_rows()})
+    for (const PhraseRow& r : *family) {
+      texts.push_back(r.th);
+      texts.push_back(r.en);
+    }
+  EXPECT_EQ(test::undrawable_report(fonts.engine(), texts), std::vector<std::string>{});
 }
 
 }  // namespace
