@@ -16,7 +16,8 @@
 // The story layers (family invasion, story threads, the husband's wants)
 // and the deck operations that arrive with them are reached through the
 // named hooks in `DeckHooks`; an unset hook answers nothing, as an absent
-// layer does.
+// layer does. A draw step whose card is not there (a hook that answers
+// nothing, a table card not in the catalogue) lets the chain go on.
 #include <array>
 #include <cstdint>
 #include <functional>

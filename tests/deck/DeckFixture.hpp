@@ -21,12 +21,12 @@ inline ExRecord make_ex(std::string name, std::string cast, int age, int bittern
 
 // A card with three answers of the given deltas (love, cash, chaos, buffalo)
 // and reactions.
-struct AnswerSpec {
+struct AnswerDeltas {
   int love = 0, cash = 0, chaos = 0, buffalo = 0;
   std::string react = "saying";
 };
-inline DeckCard make_card(std::string id, std::string pack, AnswerSpec yes = {}, AnswerSpec work = {},
-                          AnswerSpec no = {}) {
+inline DeckCard make_card(std::string id, std::string pack, AnswerDeltas yes = {}, AnswerDeltas work = {},
+                          AnswerDeltas no = {}) {
   DeckCard c;
   c.id = std::move(id);
   c.pack = std::move(pack);

@@ -8,7 +8,7 @@
 #include "DeckFixture.hpp"
 
 using namespace zt;
-using zt::test::AnswerSpec;
+using zt::test::AnswerDeltas;
 using zt::test::DeckTest;
 using zt::test::make_card;
 
@@ -54,7 +54,7 @@ TEST_F(TurnTest, ScalingOfTheAnswersDeltas) {
   struct Case {
     std::string what, mode;
     int streak, chaos;
-    AnswerSpec in;
+    AnswerDeltas in;
     MeterDeltas out;
   };
   const std::vector<Case> cases = {
