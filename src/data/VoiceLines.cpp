@@ -81,7 +81,7 @@ constexpr Row ROWS[] = {
     {"voice_pay_then_ball", "โอนเงินก่อน แล้วค่อยไปดูบอล", "Transfer first, then football."},
     {"voice_account_smile", "บัญชีคุณร้องไห้ บัญชีฉันยิ้ม", "Your account cries, mine smiles."},
     {"voice_fight_fine", "ต่อยเขาแล้วก็จ่ายค่าปรับเองนะ", "You punched him, you pay the fine."},
-    {"voice_bruise_gold", "ตาเขียวเลยเหรอ? ซื้อทองปลอบใจฉันหน่อย", "A black eye? Buy me gold to cheer me up."},
+    {"voice_bruise_gold", "ตาช้ำเลยเหรอ? ซื้อทองปลอบใจฉันหน่อย", "A black eye? Buy me gold to cheer me up."},
     {"voice_bar_hero_pay", "ฮีโร่บาร์เบียร์ จ่ายค่าแท็กซี่กลับบ้านด้วย", "Beer-bar hero. Now pay for the taxi home."},
     {"voice_fight_wallet", "ต่อยกันทีเดียว กระเป๋าตังค์แบนเลย", "One fight and your wallet's flat."},
     {"voice_handsome_pay", "หล่อขนาดนี้ จ่ายให้หน่อยสิ", "So handsome… surely you'll pay."},
