@@ -25,7 +25,7 @@ Button::State Button::state() const {
 }
 
 void Button::click() {
-  if (!disabled_) pressed.emit();
+  if (!disabled_) emit_signal(pressed);
 }
 
 StyleRef Button::state_style() const {
@@ -123,7 +123,7 @@ bool Button::pointer_pressed(Vec2, int button) {
   if (button != 1) return false;
   if (disabled_) return true;
   held_ = true;
-  button_down.emit();
+  emit_signal(button_down);
   return true;
 }
 
@@ -131,7 +131,7 @@ void Button::pointer_released(Vec2, int button, bool inside) {
   if (button != 1) return;
   bool was_held = held_;
   held_ = false;
-  if (was_held && inside && !disabled_) pressed.emit();
+  if (was_held && inside && !disabled_) emit_signal(pressed);
 }
 
 

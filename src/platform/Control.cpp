@@ -130,7 +130,7 @@ Xform Control::global_xform() const {
 void Control::set_visible(bool v) {
   if (visible_ == v) return;
   visible_ = v;
-  visibility_changed.emit();
+  emit_signal(visibility_changed);
 }
 
 bool Control::is_visible_in_tree() const {
@@ -154,12 +154,12 @@ bool Control::gui_input(const InputEvent&) { return false; }
 
 void Control::pointer_entered() {
   hovered_ = true;
-  mouse_entered.emit();
+  emit_signal(mouse_entered);
 }
 
 void Control::pointer_exited() {
   hovered_ = false;
-  mouse_exited.emit();
+  emit_signal(mouse_exited);
 }
 
 bool Control::pointer_pressed(Vec2, int) { return false; }
@@ -314,6 +314,8 @@ bool Control::take_size_change() {
   last_size_ = rect_.size;
   return changed;
 }
+
+void Control::notify_resized() { emit_signal(resized); }
 
 void Control::draw(Canvas&) {}
 

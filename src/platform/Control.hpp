@@ -187,6 +187,7 @@ public:
   // changed since the last pass, once the control has been laid out before).
   bool refresh_minimum_size();
   bool take_size_change();
+  void notify_resized();
   // Rect placed by the anchors and offsets inside `parent_size`.
   Rect2 anchored_rect(Vec2 parent_size) const;
 

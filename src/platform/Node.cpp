@@ -6,6 +6,14 @@
 
 namespace zt::platform {
 
+namespace {
+// Nodes freed while they (or a node under them) were emitting a signal.
+std::vector<std::unique_ptr<Node>>& freed_while_emitting() {
+  static std::vector<std::unique_ptr<Node>> v;
+  return v;
+}
+}  // namespace
+
 Node::Node(std::string name) : name_(std::move(name)), life_(std::make_shared<int>(0)) {}
 
 Node::~Node() {
@@ -177,21 +185,50 @@ std::unique_ptr<Node> Node::replace_child(Node* old, std::unique_ptr<Node> fresh
   return gone;
 }
 
+bool Node::subtree_emitting() const {
+  if (emitting_ > 0) return true;
+  for (auto& c : children_)
+    if (c->subtree_emitting()) return true;
+  return false;
+}
+
+void Node::expire_subtree() {
+  life_.reset();
+  for (auto& c : children_) c->expire_subtree();
+}
+
+void Node::dispose(std::unique_ptr<Node> gone) {
+  if (!gone) return;
+  if (gone->subtree_emitting()) {
+    gone->expire_subtree();
+    freed_while_emitting().push_back(std::move(gone));
+    return;
+  }
+  gone.reset();
+}
+
 bool Node::free() {
   if (!parent_) return false;
-  std::unique_ptr<Node> self = detach();
-  self.reset();
+  dispose(detach());
   return true;
 }
 
-void Node::free_children() {
-  while (!children_.empty()) {
-    std::unique_ptr<Node> gone = take_child(children_.size() - 1);
-    if (!gone && !children_.empty()) {
-      // An exit handler freed it already; carry on with what is left.
+void Node::bury_freed() {
+  auto& v = freed_while_emitting();
+  for (std::size_t i = 0; i < v.size();) {
+    if (v[i]->subtree_emitting()) {
+      ++i;
       continue;
     }
+    std::unique_ptr<Node> gone = std::move(v[i]);
+    v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
+    gone.reset();
   }
+}
+
+void Node::free_children() {
+  // A child that an exit handler freed already is simply not handed back.
+  while (!children_.empty()) dispose(take_child(children_.size() - 1));
 }
 
 void Node::queue_free() {
@@ -227,7 +264,7 @@ void Node::propagate_enter(SceneTree* tree) {
   NodeRef<Node> alive(this);
   enter_tree();
   if (!alive) return;
-  tree_entered.emit();
+  emit_signal(tree_entered);
   if (!alive) return;
   for (std::size_t i = 0; i < children_.size(); ++i) {
     children_[i]->propagate_enter(tree);
@@ -245,10 +282,14 @@ void Node::propagate_ready() {
   ready_done_ = true;
   ready();
   if (!alive) return;
-  ready_signal.emit();
+  emit_signal(ready_signal);
 }
 
 void Node::propagate_exit() {
+  // A handler that detaches or frees this node again while it is leaving
+  // must not make it leave twice.
+  if (!tree_ || exiting_) return;
+  exiting_ = true;
   NodeRef<Node> alive(this);
   for (std::size_t i = children_.size(); i-- > 0;) {
     if (i < children_.size()) children_[i]->propagate_exit();
@@ -256,9 +297,10 @@ void Node::propagate_exit() {
   }
   exit_tree();
   if (!alive) return;
-  tree_exiting.emit();
+  emit_signal(tree_exiting);
   if (!alive) return;
   tree_ = nullptr;
+  exiting_ = false;
 }
 
 }  // namespace zt::platform

@@ -21,7 +21,11 @@
 //
 // Freeing: free() destroys the node now (detaching it first, with exit
 // notifications); queue_free() marks it and the tree destroys it when the
-// frame loop calls SceneTree::flush_frees() at the end of the frame.
+// frame loop calls SceneTree::flush_frees() at the end of the frame. A node
+// freed from inside one of its own signals (a button whose `pressed`
+// handler closes the panel it sits on) leaves the tree and expires its
+// lifetime token at once, and its memory goes once the emission is over
+// (at the next flush), so the signal never runs on freed memory.
 //
 // Notifications: enter_tree() (parent first, then children), ready() (once,
 // children first, after the first enter), exit_tree() (children first). The
@@ -35,7 +39,8 @@
 // Deferred calls: call_deferred(fn) runs fn when the frame loop calls
 // SceneTree::flush_deferred() (skipped if the node is gone by then);
 // call_deferred_once(key, fn) queues at most one call per node and key until
-// it has run.
+// it has run. Both need the node to be in a tree (outside one they are
+// dropped); SceneTree::queue_deferred takes calls from anywhere.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -179,7 +184,19 @@ public:
   Signal<> ready_signal;
   bool is_ready() const { return ready_done_; }
 
+  // Destroys what was freed while it was emitting, once it has finished
+  // (SceneTree::flush_frees calls it).
+  static void bury_freed();
+
 protected:
+  // Emits one of this node's signals; a handler may free the node.
+  template <class... A, class... B>
+  void emit_signal(Signal<A...>& signal, B&&... args) {
+    ++emitting_;
+    signal.emit(std::forward<B>(args)...);
+    --emitting_;
+  }
+
   virtual void enter_tree() {}
   virtual void exit_tree() {}
   virtual void ready() {}
@@ -195,6 +212,10 @@ private:
   void propagate_enter(SceneTree* tree);
   void propagate_ready();
   void propagate_exit();
+  bool subtree_emitting() const;
+  void expire_subtree();
+  // Destroys a detached subtree now, or once its emissions are over.
+  static void dispose(std::unique_ptr<Node> gone);
 
   std::string name_;
   Node* parent_ = nullptr;
@@ -205,6 +226,8 @@ private:
   ProcessMode process_mode_ = ProcessMode::Inherit;
   bool queued_free_ = false;
   bool ready_done_ = false;
+  bool exiting_ = false;
+  int emitting_ = 0;
 };
 
 }  // namespace zt::platform

@@ -28,6 +28,7 @@ SceneTree::~SceneTree() {
   if (g_main == this) g_main = nullptr;
   root_->propagate_exit();
   root_.reset();
+  Node::bury_freed();
 }
 
 SceneTree* SceneTree::main() { return g_main; }
@@ -82,6 +83,7 @@ void SceneTree::flush_frees() {
     for (auto& ref : batch)
       if (Node* n = ref.get()) n->free();
   }
+  Node::bury_freed();
 }
 
 // ---- layout ----
@@ -118,7 +120,7 @@ void SceneTree::layout() {
     if (c->take_size_change()) grown.emplace_back(c);
   });
   for (auto& ref : grown)
-    if (Control* c = ref.get()) c->resized.emit();
+    if (Control* c = ref.get()) c->notify_resized();
 }
 
 // ---- draw list ----

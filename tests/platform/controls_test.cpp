@@ -76,6 +76,30 @@ TEST(Controls, ButtonStatesAndPressedFollowThePointer) {
   }
 }
 
+// A button whose handler closes the panel it sits on (the usual "OK").
+TEST(Controls, AHandlerMayFreeTheButtonThatCalledIt) {
+  SceneTree tree;
+  for (int way = 0; way < 3; ++way) {
+    auto* panel = tree.root().add<Control>("Panel");
+    auto* ok = panel->add<Button>("Ok", "OK");
+    NodeRef<Button> ref(ok);
+    int after = 0;
+    ok->pressed.connect([&, panel, way] {
+      if (way == 0) panel->free();
+      if (way == 1) tree.root().free_children();
+      if (way == 2) panel->free_children();
+    });
+    ok->pressed.connect([&] { ++after; });  // later listeners still hear it
+    ok->pointer_entered();
+    ok->pointer_pressed({1, 1}, 1);
+    ok->pointer_released({1, 1}, 1, true);
+    EXPECT_FALSE(ref.valid()) << way;
+    EXPECT_EQ(after, 1) << way;
+    tree.flush_frees();
+    tree.root().free_children();
+  }
+}
+
 TEST(Controls, ThemeValuesComeFromOverridesThenNearestThemeThenTreeDefault) {
   SceneTree tree;
   auto far = std::make_shared<Theme>();

@@ -172,6 +172,15 @@ TEST(NodeTree, EnterReadyExitOrderAndReattach) {
   EXPECT_EQ(j, (std::vector<std::string>{"enter P", "enter C1", "enter C2"}));
   EXPECT_EQ(entered, 2);
   EXPECT_EQ(exiting, 1);
+
+  // Freed again from its own exit handler: it leaves once, and is gone.
+  j.clear();
+  NodeRef<Node> ref(p);
+  p->tree_exiting.connect([&] { p->free(); });
+  p->free();
+  EXPECT_FALSE(ref.valid());
+  EXPECT_EQ(j, (std::vector<std::string>{"exit C2", "exit C1", "exit P"}));
+  EXPECT_EQ(exiting, 2);
 }
 
 TEST(NodeTree, ProcessRunsInTreeOrderAndFollowsPauseModes) {
