@@ -19,6 +19,16 @@ namespace {
 
 constexpr int STING_GROUP = 1;
 
+// Decodes a whole file. The file is opened and closed here: Mix_LoadWAV
+// itself leaks its file handle when the file is not sound.
+Mix_Chunk* load_chunk(const std::string& path) {
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  if (!rw) return nullptr;
+  Mix_Chunk* c = Mix_LoadWAV_RW(rw, 0);
+  SDL_RWclose(rw);
+  return c;
+}
+
 // A chunk we made from our own buffer (a resampled copy).
 struct Owned {
   Mix_Chunk* chunk = nullptr;
@@ -54,7 +64,7 @@ struct SdlAudioBackend::Impl {
   Mix_Chunk* chunk_for(const std::string& path) {
     auto it = chunks.find(path);
     if (it != chunks.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* c = load_chunk(path);
     if (c) chunks.emplace(path, c);
     return c;
   }
@@ -179,7 +189,7 @@ void SdlAudioBackend::play_voice(const std::string& path, double pitch, double d
   if (auto it = m.chunks.find(path); it != m.chunks.end()) {
     base = it->second;
   } else {
-    m.voice_loaded = Mix_LoadWAV(path.c_str());
+    m.voice_loaded = load_chunk(path);
     base = m.voice_loaded;
   }
   if (!base) return;
