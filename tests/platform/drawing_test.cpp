@@ -9,6 +9,7 @@
 #include "platform/Control.hpp"
 #include "platform/RenderHarness.hpp"
 #include "platform/Texture.hpp"
+#include "platform/UiLayer.hpp"
 #include "platform/Widgets.hpp"
 #include "support/TestServices.hpp"
 
@@ -229,4 +230,25 @@ TEST(Drawing, TextureCacheLoadsOnceAndForgetsMisses) {
   std::ofstream(ts.dir() / "art/bad.png") << "not a png";
   EXPECT_EQ(cache.load("art/bad.png"), nullptr);
   EXPECT_EQ(cache.size(), 1u);
+}
+
+TEST(Drawing, TooltipShowsOverEverythingUntilHidden) {
+  test::RenderHarness h(400, 200);
+  ASSERT_TRUE(h.ok());
+  auto* layer = h.tree.root().add<UiLayer>("Top", 200);
+  auto* cover = layer->add<ColorRect>("Cover", Color{0, 0, 0, 1});
+  cover->set_rect({0, 0, 400, 200});
+  int lit_shown = 0, lit_hidden = 0;
+  for (bool shown : {true, false}) {
+    if (shown) h.tree.show_tooltip("Skip the game / ข้ามเกม", {100, 60});
+    else h.tree.hide_tooltip();
+    h.frame();
+    Frame f(h.read());
+    int lit = 0;
+    for (int y = 70; y < 120; ++y)
+      for (int x = 105; x < 330; ++x) lit += f.at(x, y).r > 40;
+    (shown ? lit_shown : lit_hidden) = lit;
+  }
+  EXPECT_GT(lit_shown, 200);
+  EXPECT_EQ(lit_hidden, 0);
 }
