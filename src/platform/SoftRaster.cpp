@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -280,22 +281,55 @@ void style_box(Target& t, const Xform& xf, Rect2 rect, const StyleBox& st, Color
   int mx1 = std::min(x1, static_cast<int>(std::floor(mid_end - 0.5f)) + 1);
   if (mx1 <= mx0) mx0 = mx1 = x1;
 
+  // Rows away from every shape's top and bottom (corners and edges) are all
+  // alike: their pixels depend on x only, so one row serves them all.
+  auto top_of = [](const Shape& sh) { return sh.cy - sh.hy + std::max(std::max(sh.r[0], sh.r[1]), 1.f); };
+  auto bottom_of = [](const Shape& sh) { return sh.cy + sh.hy - std::max(std::max(sh.r[2], sh.r[3]), 1.f); };
+  float ys0 = top_of(L.outer), ys1 = bottom_of(L.outer);
+  if (L.has_border) {
+    ys0 = std::max(ys0, top_of(L.inner));
+    ys1 = std::min(ys1, bottom_of(L.inner));
+  }
+  if (L.has_shadow) {
+    ys0 = std::max(ys0, top_of(L.shadow));
+    ys1 = std::min(ys1, bottom_of(L.shadow));
+  }
+  std::vector<Px> same_row;
+  Px same_mid{0, 0, 0, 0};
+  bool have_same = false;
+
   for (int y = y0; y < y1; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch);
     const float yc = y + 0.5f;
+    const bool straight = yc >= ys0 && yc <= ys1;
+    if (straight && have_same) {
+      const Px* cached = same_row.data();
+      for (int x = x0; x < mx0; ++x) blend(row[x], t, cached[x - x0]);
+      if (mx0 < mx1) blend_run(row, mx0, mx1, t, same_mid);
+      for (int x = std::max(mx1, x0); x < x1; ++x) blend(row[x], t, cached[x - x0]);
+      continue;
+    }
+    if (straight) same_row.assign(static_cast<std::size_t>(x1 - x0), Px{0, 0, 0, 0});
     float pr, pg, pb, pa;
     for (int x = x0; x < mx0; ++x) {
       L.eval(x + 0.5f, yc, pr, pg, pb, pa);
-      blend(row[x], t, to_px(pr, pg, pb, pa));
+      Px p = to_px(pr, pg, pb, pa);
+      if (straight) same_row[static_cast<std::size_t>(x - x0)] = p;
+      blend(row[x], t, p);
     }
     if (mx0 < mx1) {
       L.eval(mx0 + 0.5f, yc, pr, pg, pb, pa);
-      blend_run(row, mx0, mx1, t, to_px(pr, pg, pb, pa));
+      Px p = to_px(pr, pg, pb, pa);
+      if (straight) same_mid = p;
+      blend_run(row, mx0, mx1, t, p);
     }
     for (int x = std::max(mx1, x0); x < x1; ++x) {
       L.eval(x + 0.5f, yc, pr, pg, pb, pa);
-      blend(row[x], t, to_px(pr, pg, pb, pa));
+      Px p = to_px(pr, pg, pb, pa);
+      if (straight) same_row[static_cast<std::size_t>(x - x0)] = p;
+      blend(row[x], t, p);
     }
+    have_same = have_same || straight;
   }
 }
 
