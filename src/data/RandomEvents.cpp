@@ -61,8 +61,8 @@ const std::vector<RandomEventRow>& good_rows() {
        .body_th = "ควายของครอบครัวชนะประกวดความงามระดับอำเภอ ชาวบ้านกลับมาเชื่อทุกเรื่องทันที",
        .money = 2500, .relationship = 10, .stress = -4, .dignity = 8, .reputation = 16, .buffalo_health = 18, .recovery = true},
       {.id = "viral_moment", .tags = {"money", "dignity"}, .title = "Viral Beach Moment", .title_th = "โมเมนต์ชายหาดไวรัล",
-       .body = "A clip of you falling off a banana boat goes viral. Sponsors call. Your dignity does not.",
-       .body_th = "คลิปคุณตกเรือกล้วยกลายเป็นไวรัล สปอนเซอร์โทรมา แต่ศักดิ์ศรีไม่โทรมาเลย",
+       .body = "A clip of you falling off a banana boat goes viral. Sponsors call. Your dignity never calls back.",
+       .body_th = "คลิปคุณตกเรือกล้วยกลายเป็นไวรัล สปอนเซอร์โทรมาไม่หยุด ส่วนศักดิ์ศรีไม่เคยโทรกลับมาเลย",
        .money = 6000, .relationship = 5, .stress = 5, .energy = -8, .dignity = -12, .reputation = 14, .recovery = true},
       {.id = "rich_gik", .tags = {"secrets", "relationship"}, .title = "Secret Gik Turns Out Rich", .title_th = "กิ๊กลับรวยโชค",
        .body = "A secret gik turns out to own three car showrooms. The money is welcome; the questions are not.",
@@ -120,7 +120,7 @@ const std::vector<RandomEventRow>& bad_rows() {
        .money = -2800, .relationship = 7, .stress = 8, .energy = -2, .dignity = -2},
       {.id = "bar_tab", .tags = {"drunk", "dignity"}, .title = "Mysterious Bar Tab", .title_th = "บิลเหล้าปริศนา",
        .body = "A bar sends you the bill for a night you do not remember. The photos say you had fun.",
-       .body_th = "บาร์ส่งบิลคืนที่คุณจำอะไรไม่ได้เลยมาเก็บเงิน แต่รูปบอกว่าคุณสนุกมาก",
+       .body_th = "บาร์ส่งบิลมาเรียกเก็บค่าคืนที่คุณจำอะไรไม่ได้เลย แต่รูปถ่ายบอกว่าคุณสนุกมาก",
        .money = -1200, .relationship = -8, .stress = 10, .drunk = 28, .energy = -10, .dignity = -14},
       {.id = "mil_owns", .tags = {"money", "relationship", "reputation"}, .title = "Mother-in-law ‘Borrows’ Savings", .title_th = "แม่ยายยืมเงินเก็บ",
        .body = "Your mother-in-law \"borrows\" the savings. There is no plan to return them, and no shame either.",
@@ -144,7 +144,7 @@ const std::vector<RandomEventRow>& bad_rows() {
        .money = -200, .relationship = -12, .stress = 22, .drunk = -5, .energy = -14, .dignity = -4},
       {.id = "village_gossip", .tags = {"reputation", "dignity"}, .title = "Village Gossip Spreadsheet", .title_th = "สเปรดชีตซุบซิบหมู่บ้าน",
        .body = "The village now keeps a shared spreadsheet of your mistakes. It has charts.",
-       .body_th = "หมู่บ้านทำสเปรดชีตรวมความผิดพลาดของคุณแชร์กันทั้งหมู่บ้าน มีกราฟด้วย",
+       .body_th = "ชาวบ้านทำสเปรดชีตรวมความผิดพลาดของคุณแชร์กันทั้งหมู่บ้าน มีกราฟด้วยนะ",
        .money = 0, .relationship = -6, .stress = 10, .dignity = -12, .reputation = -16, .buffalo_health = -4},
   };
   return rows;

@@ -113,7 +113,7 @@ const std::vector<SobStoryRow>& SobStories::all() {
        "ปีที่แล้วน้องชายเกือบตายเพราะใช้ยาเกินขนาด ทุกคืนเธอยังเปิดเสียงมือถือดังไว้ตลอด"},
       {"land_stolen_cousin", 4, false,
        "A cousin forged the papers and took the family rice field. The case has been in court for six years.",
-       "ญาติปลอมเอกสารยึดนาของครอบครัวไป คดีค้างอยู่ในศาลมาหกปีแล้ว"},
+       "ลูกพี่ลูกน้องปลอมเอกสารยึดนาของครอบครัวไป คดีค้างอยู่ในศาลมาหกปีแล้ว"},
       {"trafficked_almost", 4, false,
        "A \"job abroad\" almost turned out to be a trap. She got away at the airport and took the bus home alone.",
        "\"งานต่างประเทศ\" เกือบกลายเป็นกับดัก เธอหนีออกมาได้ที่สนามบินแล้วนั่งรถกลับบ้านคนเดียว"},

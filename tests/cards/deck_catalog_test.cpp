@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "autoload/DeckCatalog.hpp"
+#include "autoload/DemandDeck.hpp"
 #include "core/Utf8.hpp"
+#include "support/TestServices.hpp"
 
 using namespace zt;
 
@@ -251,4 +253,31 @@ TEST(DeckCatalogLookup, AbsenceDrawFollowsTheTurnsLeftAway) {
   for (const Case c : {Case{-1, "trip_return"}, Case{0, "trip_return"}, Case{1, "trip_return"}, Case{2, "trip_ghost"},
                        Case{9, "trip_ghost"}})
     EXPECT_EQ(DeckCatalog::draw_absence(c.away_left).id, c.id) << c.away_left;
+}
+
+TEST(DeckCatalogLookup, TheTablesBossCardAgreesWithTheLiveOneButForItsSceneAndOutcomes) {
+  // A saved run whose card on show was the boss gets the table copy back,
+  // so the two must show the same ask and answers.
+  test::TestServices t;
+  DemandDeck& deck = t->get<DemandDeck>();
+  const DeckCard table = DeckCatalog::find("buffalo_boss");
+  for (bool crisis : {false, true}) {
+    deck.buffalo_boss_crisis = crisis;
+    const DeckCard live = deck._make_buffalo_boss_card();
+    SCOPED_TRACE(crisis);
+    EXPECT_EQ(table.id, live.id);
+    EXPECT_EQ(table.pack, live.pack);
+    EXPECT_EQ(table.weight, live.weight);
+    EXPECT_EQ(table.react, live.react);
+    EXPECT_EQ(table.en, live.en);
+    EXPECT_EQ(table.th, live.th);
+    ASSERT_EQ(table.choices.size(), live.choices.size());
+    for (std::size_t i = 0; i < table.choices.size(); ++i) {
+      CardChoice a = table.choices[i];
+      CardChoice b = live.choices[i];
+      a.outcome_en = b.outcome_en;
+      a.outcome_th = b.outcome_th;
+      EXPECT_EQ(a, b) << b.id;
+    }
+  }
 }
