@@ -88,9 +88,11 @@ int run_app(int argc, char** argv) {
     bool running = true;
     long frame = 0;
     while (running) {
+      // A quit still draws this frame, so a screenshot holds the last one.
       SDL_Event ev;
+      bool last = false;
       while (SDL_PollEvent(&ev)) {
-        if (ev.type == SDL_QUIT) running = false;
+        if (ev.type == SDL_QUIT) last = true;
       }
       double now = clock.now_ms();
       double dt = std::min(0.25, std::max(0.0, (now - last_ms) / 1000.0));
@@ -106,7 +108,8 @@ int run_app(int argc, char** argv) {
       tree.draw(canvas);
       tree.end_frame();
       ++frame;
-      if (opt.frames >= 0 && frame >= opt.frames) {
+      if (opt.frames >= 0 && frame >= opt.frames) last = true;
+      if (last) {
         if (!opt.screenshot.empty() && !win->save_png(opt.screenshot)) {
           std::fprintf(stderr, "Could not write the screenshot %s\n", opt.screenshot.c_str());
           code = 1;

@@ -3,7 +3,7 @@
 // runs frames until the player quits.
 //
 //   --frames N         quit by itself after N frames
-//   --screenshot FILE  write the last frame as PNG (with --frames)
+//   --screenshot FILE  write the last frame as PNG (at --frames, or at quit)
 //   --headless         the game's own no-display mode: minigames resolve
 //                      without play. Screenshot runs never set it.
 //

@@ -13,7 +13,8 @@
 // modulate tints the control and its children (channels above 1 brighten).
 // rank draws a control above lower ranks anywhere in its UI layer (children
 // add their own rank to their parent's). clip_contents clips the children's
-// drawing and hit-testing to this control's rectangle; clips nest.
+// drawing and hit-testing to this control's rectangle (its bounding box
+// on screen when turned); clips nest.
 //
 // Pointer: mouse_filter Stop (takes the pointer), Pass (takes it; the
 // dispatcher may hand an unused event on to the parent) or Ignore (never
