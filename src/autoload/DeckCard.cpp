@@ -206,15 +206,15 @@ constexpr SetupRow kSetups[] = {
     {"nails_hair", "Her nail colour is three days old. It must be redone immediately.",
      "สีเล็บเธอเก่ามาสามวันแล้ว ต้องทำใหม่เดี๋ยวนี้เลย"},
     {"bored_out", "She is spinning slowly on the sofa. She is bored, and boredom needs an incident.",
-     "เธอหมุนตัวช้า ๆ อยู่บนโซฟา เธอเบื่อ และความเบื่อต้องการเรื่องวุ่น ๆ"},
-    {"share_loc", "Your chat buzzes. She wants your location. Now.",
-     "แชทสั่นตื๊ด เธอขอโลเคชันคุณ เดี๋ยวนี้"},
+     "เธอนั่งหมุนตัวช้า ๆ อยู่บนโซฟา เบื่อจนต้องหาเรื่องวุ่น ๆ มาทำสักเรื่อง"},
+    {"share_loc", "Your phone buzzes. She wants your location. Now.",
+     "มือถือสั่นตื๊ด ๆ เธอทักมาขอโลเคชันคุณ เดี๋ยวนี้เลย"},
     {"salary_day", "Salary morning. She has one question, and the bank is not even open yet.",
      "เช้าวันเงินเดือนออก เธอมีคำถามข้อเดียว ทั้งที่ธนาคารยังไม่เปิดเลย"},
     {"balance_two", "Two chats lighting up at once. One man, two worlds.",
      "สองแชทเด้งพร้อมกัน ผู้ชายคนเดียว สองโลก"},
     {"choose_one", "Stay, switch, or hold on to both and watch it all burn.",
-     "จะอยู่ จะเปลี่ยน หรือจะกอดไว้ทั้งสองแล้วนั่งดูไฟไหม้"},
+     "จะอยู่ จะเปลี่ยน หรือจะกอดไว้ทั้งสองคนแล้วนั่งดูไฟไหม้"},
     {"trip_leave", "A bag waits by the door. She says it is only a short trip home.",
      "กระเป๋าวางรออยู่ข้างประตู เธอบอกว่าแค่กลับบ้านแป๊บเดียว"},
     {"trip_ghost", "She is not home. Your messages are read, and not answered.",
@@ -277,7 +277,7 @@ void apply_wife_farm_pov(DeckCard& card, const EnrichContext& ctx) {
     card.setup_en = "He thinks it is a date. You know it is inventory.";
     card.setup_th = "เขาคิดว่านี่คือเดต แต่คุณรู้ว่านี่คือการเช็กสต็อก";
     card.en = strf("Take %s to look at gold. The gold is for you.", name);
-    card.th = strf("พา %s ไปดูทอง ทองนั้นของคุณนะ", name);
+    card.th = strf("พา %s ไปดูทอง แต่ทองเป็นของคุณนะ", name);
   } else if (card.id == "salary_day") {
     card.setup_en = "The farm alarm rings and the gold calendar says today. He says Friday.";
     card.setup_th = "นาฬิกาปลุกฟาร์มดัง ปฏิทินทองบอกว่าวันนี้ แต่เขาบอกว่าวันศุกร์";
