@@ -137,18 +137,18 @@ bool DemandDeck::_overnight_tick(bool tended) {
       if (TrophyService* trophies = svc_.find<TrophyService>()) trophies->note_sponsor_wire();
     }
     if (pending_sponsor_event.empty()) {
-      if (r.chance(0.14)) {
-        std::vector<std::size_t> due;
-        for (std::size_t i = 0; i < sponsors.size(); ++i)
-          if (sponsors[i].days >= 2) due.push_back(i);
-        if (!due.empty()) {
-          const std::size_t i = due[static_cast<std::size_t>(r.below(static_cast<int>(due.size())))];
-          const std::string name = sponsors[i].name;
-          sponsors.erase(sponsors.begin() + static_cast<std::ptrdiff_t>(i));
-          if (sponsors.empty()) gs().set_flag("has_sponsors", false);
-          last_sponsor_event = SponsorEvent{"left", name, true};
-          pending_sponsor_event = "left";
-        }
+      // Only a sponsor of two seasons or more can walk out; with none of
+      // those the leaving roll is not made and the knock gets its chance.
+      std::vector<std::size_t> due;
+      for (std::size_t i = 0; i < sponsors.size(); ++i)
+        if (sponsors[i].days >= 2) due.push_back(i);
+      if (!due.empty() && r.chance(0.14)) {
+        const std::size_t i = due[static_cast<std::size_t>(r.below(static_cast<int>(due.size())))];
+        const std::string name = sponsors[i].name;
+        sponsors.erase(sponsors.begin() + static_cast<std::ptrdiff_t>(i));
+        if (sponsors.empty()) gs().set_flag("has_sponsors", false);
+        last_sponsor_event = SponsorEvent{"left", name, true};
+        pending_sponsor_event = "left";
       } else if (day >= 2 && r.chance(0.11)) {
         pending_sponsor_event = "door";
       }

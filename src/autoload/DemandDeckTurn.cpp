@@ -141,9 +141,7 @@ void DemandDeck::_run_handler(Turn& t) {
     } else if (a == "no") {
       add_love(-14);
       add_chaos(18);
-      t.react = "bad";
-      t.outcome_en = "“You’re fine” was the wrong answer. It is always the wrong answer.";
-      t.outcome_th = "“โอเคนะ” คือคำตอบที่ผิด และมันผิดทุกครั้ง";
+      t.react = "bad";  // the card's own NO outcome stands
     }
     return;
   }

@@ -440,6 +440,42 @@ TEST_F(NightTest, SponsorsWireLeaveAndKnock) {
   }
 }
 
+// The departure roll is made only when a sponsor has stayed two seasons;
+// otherwise the knock at the door gets its own roll. The draws from the
+// wire on are scripted from the husband's wants step, which comes first.
+TEST_F(NightTest, SponsorDeparturesRollOnlyWhenOneCanLeave) {
+  struct Case {
+    std::string what;
+    int sponsor_days;
+    std::vector<double> draws;  // myth drift, wire, then leave and/or knock
+    std::string pending;
+    std::size_t roster;
+  };
+  const std::vector<Case> cases = {
+      {"a seasoned sponsor leaves", 5, {0.9, 0.9, 0.10}, "left", 0},
+      {"he stays, then a knock", 5, {0.9, 0.9, 0.5, 0.05}, "door", 1},
+      {"he stays, nobody knocks", 5, {0.9, 0.9, 0.5, 0.5}, "", 1},
+      {"a new sponsor cannot leave, a knock", 0, {0.9, 0.9, 0.05}, "door", 1},
+      {"a new sponsor cannot leave, no knock", 0, {0.9, 0.9, 0.5}, "", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    calm_run();
+    DemandDeck& d = deck();
+    d.sponsors.assign(1, SponsorRecord{"Captain", false, 50, c.sponsor_days, "m"});
+    d.pending_sponsor_event.clear();
+    d.day = 4;
+    d.hooks.wants_overnight_tick = [&] {
+      d.love = 40;  // no love drift roll, and the myth takes its plain roll
+      rng().script_floats(c.draws);
+    };
+    d._overnight_tick(true);
+    EXPECT_EQ(d.pending_sponsor_event, c.pending);
+    EXPECT_EQ(d.sponsors.size(), c.roster);
+    EXPECT_TRUE(rng().script_empty()) << "a roll too few was made";
+  }
+}
+
 TEST_F(NightTest, TheSecondWomanStrainsTheHouse) {
   calm_run();
   DemandDeck& d = deck();

@@ -449,6 +449,41 @@ TEST_F(TurnTest, AnswerHandlers) {
   }
 }
 
+// Her look card: each answer's meter moves as they stand right after the
+// answer (the first announcement, before the night), and which outcome is
+// shown: YES and WORK write their own, NO keeps the card's.
+TEST_F(TurnTest, LookCrisisAnswers) {
+  struct Case {
+    std::string choice;
+    MeterDeltas moved;  // love, cash, chaos, buffalo
+    std::string react;
+    std::string outcome_has;
+  };
+  const std::vector<Case> cases = {
+      {"yes", {8, -12, -6, 0}, "gold_gift", "“Softening”"},
+      {"work", {-6, 8, 8, 0}, "saying", "She is 40, plumpness 48"},
+      {"no", {-14, 0, 18, 0}, "bad", "no outcome, long enough"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.choice);
+    calm_run();
+    DemandDeck& d = deck();
+    d.wife_age = 40;
+    d.feed_plump = 10;
+    std::optional<MeterDeltas> after;
+    auto conn = d.meters_changed.connect([&] {
+      if (!after) after = MeterDeltas{d.love - 50, d.cash - 50, d.chaos - 20, d.buffalo - 60};
+    });
+    const auto r = answer(make_card("look_crisis", "look"), c.choice);
+    conn.disconnect();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(*after, c.moved);
+    EXPECT_EQ(r->react, c.react);
+    EXPECT_NE(r->outcome_en.find(c.outcome_has), std::string::npos) << r->outcome_en;
+  }
+}
+
 TEST_F(TurnTest, LandPlotTellsTheThreadsWhetherItWorked) {
   calm_run();
   std::vector<Json> beats;
