@@ -87,7 +87,9 @@ public:
   void connect_once(Listener& listener, Fn fn) { listener.keep(connect_once(std::move(fn))); }
 
   void emit(Args... args) {
-    auto snapshot = state_->slots;
+    // Hold the state: a handler may destroy the object that owns this signal.
+    std::shared_ptr<State> state = state_;
+    auto snapshot = state->slots;
     for (auto& slot : snapshot) {
       if (!slot->alive) continue;
       if (slot->has_owner && slot->owner.expired()) {
@@ -97,7 +99,7 @@ public:
       if (slot->once) slot->alive = false;
       slot->fn(args...);
     }
-    prune();
+    prune(*state);
   }
   void operator()(Args... args) { emit(args...); }
 
@@ -108,7 +110,7 @@ public:
   }
   void disconnect_all() {
     for (auto& s : state_->slots) s->alive = false;
-    prune();
+    prune(*state_);
   }
 
 private:
@@ -140,8 +142,8 @@ private:
       }
     });
   }
-  void prune() {
-    auto& v = state_->slots;
+  static void prune(State& state) {
+    auto& v = state.slots;
     v.erase(std::remove_if(v.begin(), v.end(), [](auto& x) { return !x->alive; }), v.end());
   }
 

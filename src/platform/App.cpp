@@ -5,10 +5,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/Log.hpp"
 #include "core/Services.hpp"
+#include "autoload/Art.hpp"
+#include "autoload/DevMode.hpp"
 #include "platform/Canvas.hpp"
+#include "platform/MainLoop.hpp"
+#include "platform/Screens.hpp"
+#include "platform/Widgets.hpp"
+#include "platform/audio/AudioSetup.hpp"
 #include "platform/Control.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneTree.hpp"
@@ -43,6 +51,29 @@ AppOptions parse_app_options(int argc, char** argv) {
   return o;
 }
 
+namespace {
+// Until the front end is there, the game opens on its boot splash.
+std::unique_ptr<Node> make_splash_screen(Services& svc) {
+  auto root = std::make_unique<Control>();
+  root->set_name("Splash");
+  root->set_anchors_preset(Preset::FullRect);
+  auto back = std::make_unique<ColorRect>();
+  back->set_color({0.06f, 0.09f, 0.12f, 1});
+  back->set_anchors_preset(Preset::FullRect);
+  root->add_child(std::move(back));
+  std::string path = svc.get<Art>().brand("splash_boot");
+  if (!path.empty()) {
+    auto pic = std::make_unique<TextureRect>();
+    pic->set_texture_path(path);
+    pic->set_stretch_mode(StretchMode::KeepAspectCovered);
+    pic->set_expand(true);
+    pic->set_anchors_preset(Preset::FullRect);
+    root->add_child(std::move(pic));
+  }
+  return root;
+}
+}  // namespace
+
 int run_app(int argc, char** argv) {
   AppOptions opt = parse_app_options(argc, argv);
   g_headless = opt.headless;
@@ -64,6 +95,8 @@ int run_app(int argc, char** argv) {
       return 1;
     }
     Services svc;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    svc.get<DevMode>().start(DevMode::query_from_args(args));
     Fonts& fonts = svc.get<Fonts>();
     TextureCache textures(win->renderer());
     textures.set_root(SceneLoader::default_root());
@@ -77,48 +110,31 @@ int run_app(int argc, char** argv) {
     tree.set_viewport_size(win->size());
     tree.set_default_theme(ui::ThemeFactory::make(svc));
 
-    SceneLoader loader(SceneLoader::default_root(), nullptr, &svc.log());
-    if (loader.exists(kBootScene)) {
-      std::string why;
-      if (auto boot = loader.instantiate(kBootScene, &why)) tree.root().add_child(std::move(boot));
-    }
+    // Fixed-length runs (smoke tests, screenshots) step time by 1/60 s a
+    // frame so they draw the same frames wherever they run.
+    if (opt.frames >= 0) svc.get<FrameClock>().use_stepped();
+    MainLoop loop(svc, tree);
+    loop.set_renderer(win->renderer(), &fonts.engine(), win->pixel_scale());
+    install_audio(svc, tree, loop.scheduler());
 
-    FrameClock clock;
-    double last_ms = clock.now_ms();
-    bool running = true;
-    long frame = 0;
-    while (running) {
-      // A quit still draws this frame, so a screenshot holds the last one.
-      SDL_Event ev;
-      bool last = false;
-      while (SDL_PollEvent(&ev)) {
-        if (ev.type == SDL_QUIT) last = true;
-      }
-      double now = clock.now_ms();
-      double dt = std::min(0.25, std::max(0.0, (now - last_ms) / 1000.0));
-      last_ms = now;
+    Screens& screens = svc.get<Screens>();
+    screens.attach(&tree);
+    if (!screens.exists(kBootScene) || !screens.change_to(kBootScene))
+      tree.root().add_child(make_splash_screen(svc));
 
-      tree.set_viewport_size(win->size());
-      tree.process(dt);
-      tree.flush_deferred();
-      tree.flush_frees();
-      tree.layout();
-      Canvas canvas(win->renderer(), &fonts.engine(), win->pixel_scale());
-      canvas.clear({0.06f, 0.09f, 0.12f, 1});
-      tree.draw(canvas);
-      tree.end_frame();
-      ++frame;
-      if (opt.frames >= 0 && frame >= opt.frames) last = true;
-      if (last) {
-        if (!opt.screenshot.empty() && !win->save_png(opt.screenshot)) {
-          std::fprintf(stderr, "Could not write the screenshot %s\n", opt.screenshot.c_str());
-          code = 1;
-        }
-        running = false;
+    bool shot_written = false;
+    auto write_shot = [&](SDL_Renderer*) {
+      if (opt.screenshot.empty() || shot_written) return;
+      if (opt.frames >= 0 && static_cast<long>(loop.frames()) + 1 < opt.frames) return;
+      shot_written = true;
+      if (!win->save_png(opt.screenshot)) {
+        std::fprintf(stderr, "Could not write the screenshot %s\n", opt.screenshot.c_str());
+        code = 1;
       }
-      win->present();
-      if (win->dummy() && opt.frames < 0) SDL_Delay(16);
-    }
+    };
+    loop.after_draw = write_shot;
+    int rc = loop.run(opt.frames);
+    if (code == 0) code = rc;
     tree.root().free_children();
     fonts.engine().clear_cache();
   }

@@ -107,7 +107,7 @@ void Button::draw(Canvas& canvas) {
       Vec2 isz{icon_->w * s, icon_->h * s};
       box = {inner.pos + (inner.size - isz) * 0.5f, isz};
     }
-    canvas.draw_texture(icon_->sdl, {}, box);
+    canvas.draw_texture(*icon_, {}, box);
   }
   TextEngine* te = canvas.text() ? canvas.text() : (tree() ? tree()->text() : nullptr);
   if (!te || text_.empty() || !canvas.renderer()) return;

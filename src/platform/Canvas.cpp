@@ -1,5 +1,7 @@
 #include "platform/Canvas.hpp"
 
+#include "platform/Texture.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -240,10 +242,23 @@ void Canvas::draw_style_box(const StyleBox& st, Rect2 r) {
   flush_geometry();
 }
 
+void Canvas::draw_texture(const Texture& t, Rect2 src, Rect2 dst, Color tint) {
+  if (src.empty()) src = {0, 0, static_cast<float>(t.w), static_cast<float>(t.h)};
+  if (src.size.x <= 0 || src.size.y <= 0) return;
+  // Output pixels the whole picture would cover at this size.
+  Rect2 on_screen = xform_.bounds(dst);
+  float per_x = on_screen.size.x / src.size.x, per_y = on_screen.size.y / src.size.y;
+  float scale = 1.f;
+  SDL_Texture* level = t.level_for(t.w * per_x, t.h * per_y, scale);
+  Rect2 s{src.pos * scale, src.size * scale};
+  draw_texture(level, s, dst, tint);
+}
+
 void Canvas::draw_texture(SDL_Texture* tex, Rect2 src, Rect2 dst, Color tint) {
   if (!renderer_ || !tex || dst.empty()) return;
   int tw = 0, th = 0;
-  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  Uint32 format = 0;
+  SDL_QueryTexture(tex, &format, nullptr, &tw, &th);
   if (src.empty()) src = {0, 0, static_cast<float>(tw), static_cast<float>(th)};
   if (tw <= 0 || th <= 0) return;
   Color c = tint * modulate_;
@@ -252,7 +267,11 @@ void Canvas::draw_texture(SDL_Texture* tex, Rect2 src, Rect2 dst, Color tint) {
   Color extra{std::max(0.f, c.r - 1.f), std::max(0.f, c.g - 1.f), std::max(0.f, c.b - 1.f), base.a};
   const bool brighten = extra.r > 0 || extra.g > 0 || extra.b > 0;
 
+  // A picture with no alpha drawn fully opaque is a plain copy (the software
+  // renderer's blending path for it is many times slower).
+  const bool opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
   auto pass = [&](Color col, SDL_BlendMode mode) {
+    if (opaque && mode == SDL_BLENDMODE_BLEND && to_byte(col.a) == 255) mode = SDL_BLENDMODE_NONE;
     SDL_SetTextureBlendMode(tex, mode);
     SDL_SetTextureColorMod(tex, to_byte(col.r), to_byte(col.g), to_byte(col.b));
     SDL_SetTextureAlphaMod(tex, to_byte(col.a));

@@ -18,6 +18,8 @@
 
 namespace zt::platform {
 
+struct Texture;
+
 class TextEngine;
 struct TextBlock;
 struct SoftTargetOut;
@@ -43,6 +45,9 @@ public:
   void draw_style_box(const StyleBox& style, Rect2 r);
   // `src` in texture pixels (empty: the whole texture).
   void draw_texture(SDL_Texture* texture, Rect2 src, Rect2 dst, Color tint = {});
+  // A loaded picture: drawn from its nearest smaller copy when it lands well
+  // below its own size. `src` is in the picture's own pixels (empty: all).
+  void draw_texture(const Texture& texture, Rect2 src, Rect2 dst, Color tint = {});
   void draw_text(const TextBlock& block, Vec2 at, Color tint = {});
 
 private:

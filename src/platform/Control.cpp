@@ -241,7 +241,7 @@ FontRef Control::theme_font(const std::string& item) const {
     auto it = overrides_->fonts.find(item);
     if (it != overrides_->fonts.end() && it->second) return it->second;
   }
-  FontRef out;
+  FontRef out = nullptr;
   std::string type = theme_type();
   for_each_theme([&](const Theme& t) { return bool(out = t.font(type, item)); });
   if (!out) for_each_theme([&](const Theme& t) { return bool(out = t.default_font()); });

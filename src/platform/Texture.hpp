@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zt::platform {
 
@@ -16,6 +17,13 @@ struct Texture {
   int w = 0;
   int h = 0;
   std::string path;
+  // Halved copies (half, quarter, ...), made at load: a picture drawn well
+  // below its own size uses the nearest copy at least as large as the
+  // target, which looks smoother and keeps the software renderer fast.
+  std::vector<SDL_Texture*> smaller;
+  // The copy for drawing at `on_screen_w` x `on_screen_h` pixels, and its
+  // size relative to the original in `scale` (1 for the original).
+  SDL_Texture* level_for(float on_screen_w, float on_screen_h, float& scale) const;
   ~Texture();
 };
 

@@ -65,7 +65,7 @@ void TextureRect::draw(Canvas& canvas) {
   if (!t) return;
   Rect2 dst, src;
   fitted(dst, src);
-  canvas.draw_texture(t->sdl, src, dst);
+  canvas.draw_texture(*t, src, dst);
 }
 
 // ---- Panel ----

@@ -156,3 +156,18 @@ TEST(Services, OneInstancePerTypeAndFreshPerTest) {
   EXPECT_NE(&a->rng(), &b->rng());
   EXPECT_EQ(a->data_dir(), a.dir());
 }
+
+TEST(Signal, HandlerMayDestroyTheSignalsOwner) {
+  struct Owner {
+    Signal<> closed;
+  };
+  auto owner = std::make_unique<Owner>();
+  int calls = 0;
+  owner->closed.connect([&] {
+    ++calls;
+    owner.reset();  // the usual "OK closes its panel"
+  });
+  owner->closed.emit();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(owner, nullptr);
+}
