@@ -39,11 +39,15 @@ std::string wav_bytes(const Buf& b) {
   return s;
 }
 
-std::string ogg_bytes(const Buf& b, float quality) {
+namespace {
+// Encodes one or two channels of equal length.
+std::string encode(const std::vector<const Buf*>& ch, float quality) {
   std::string out;
+  const int channels = static_cast<int>(ch.size());
+  const size_t len = ch[0]->size();
   vorbis_info vi;
   vorbis_info_init(&vi);
-  if (vorbis_encode_init_vbr(&vi, 1, SR, quality) != 0) {
+  if (vorbis_encode_init_vbr(&vi, channels, SR, quality) != 0) {
     vorbis_info_clear(&vi);
     return out;
   }
@@ -80,10 +84,11 @@ std::string ogg_bytes(const Buf& b, float quality) {
     }
   };
   const size_t step = 4096;
-  for (size_t at = 0; at < b.size(); at += step) {
-    size_t n = std::min(step, b.size() - at);
+  for (size_t at = 0; at < len; at += step) {
+    const size_t n = std::min(step, len - at);
     float** buf = vorbis_analysis_buffer(&vd, static_cast<int>(n));
-    for (size_t i = 0; i < n; ++i) buf[0][i] = std::clamp(b[at + i], -1.f, 1.f);
+    for (int c = 0; c < channels; ++c)
+      for (size_t i = 0; i < n; ++i) buf[c][i] = std::clamp((*ch[static_cast<size_t>(c)])[at + i], -1.f, 1.f);
     vorbis_analysis_wrote(&vd, static_cast<int>(n));
     drain();
   }
@@ -98,17 +103,24 @@ std::string ogg_bytes(const Buf& b, float quality) {
   vorbis_info_clear(&vi);
   return out;
 }
+}  // namespace
 
-bool write_if_changed(const std::filesystem::path& path, const std::string& bytes) {
+std::string ogg_bytes(const Buf& b, float quality) { return b.empty() ? std::string() : encode({&b}, quality); }
+std::string ogg_bytes(const Stereo& s, float quality) {
+  return s.l.empty() || s.l.size() != s.r.size() ? std::string() : encode({&s.l, &s.r}, quality);
+}
+
+Write write_if_changed(const std::filesystem::path& path, const std::string& bytes) {
   {
     std::ifstream in(path, std::ios::binary);
     if (in) {
       std::ostringstream old;
       old << in.rdbuf();
-      if (old.str() == bytes) return false;
+      if (old.str() == bytes) return Write::Same;
     }
   }
-  std::filesystem::create_directories(path.parent_path());
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
   std::ostringstream tag;
   tag << ".tmp" << ::getpid() << "_" << std::this_thread::get_id();
   std::filesystem::path tmp = path;
@@ -116,14 +128,18 @@ bool write_if_changed(const std::filesystem::path& path, const std::string& byte
   {
     std::ofstream f(tmp, std::ios::binary);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    f.close();
     if (!f) {
-      std::error_code ec;
       std::filesystem::remove(tmp, ec);
-      return false;
+      return Write::Failed;
     }
   }
-  std::filesystem::rename(tmp, path);
-  return true;
+  std::filesystem::rename(tmp, path, ec);
+  if (ec) {
+    std::filesystem::remove(tmp, ec);
+    return Write::Failed;
+  }
+  return Write::Written;
 }
 
 }  // namespace zt::sound

@@ -1,8 +1,16 @@
-// The music beds (seamless loops in Thai-flavoured pentatonic modes, mixed
-// to sit quietly under voices) and the two stings. A bed is a fixed number
-// of bars; every note's tail that runs past the end wraps to the start, so
-// the loop joins without a seam.
+// The music beds and the two stings.
+//
+// A bed is a stereo loop of whole bars. Every note's tail that runs past the
+// end wraps to the start, and the room (reverb) and the master filters run
+// over the loop twice so their state at the start is the state they reach
+// at the end: the loop joins without a seam. Melodies are written out in a
+// small notation (scale degrees, "-" holds, "." rests, ' and , for octaves),
+// on Thai-flavoured scales: the Thai seven-tone tuning (seven near-equal
+// steps to the octave) and pentatonic modes. Each bed is mixed quiet, with
+// the voice band pulled back a little, so the lines sit on top.
 #include <functional>
+#include <map>
+#include <sstream>
 
 #include "Sounds.hpp"
 
@@ -10,278 +18,567 @@ namespace zt::sound {
 
 namespace {
 
-// ---- instruments ----------------------------------------------------------
-Buf ranat(double note, double level = 1.0) {  // xylophone
-  return struck(0.9, midi_hz(note), {{1, 1}, {3.93, 0.22}, {9.3, 0.05}}, 0.22, level);
+// ---- scales and the melody notation ---------------------------------------
+
+struct Scale {
+  std::vector<double> cents;  // each degree above the root, within one octave
+  double root;                // MIDI note of degree 1
+  double hz(int degree) const {
+    const int n = static_cast<int>(cents.size());
+    const int oct = degree >= 0 ? degree / n : -((-degree + n - 1) / n);
+    const int k = degree - oct * n;
+    return midi_hz(root) * std::pow(2.0, oct + cents[static_cast<size_t>(k)] / 1200.0);
+  }
+};
+// The Thai tuning: seven equal steps of 171.4 cents.
+std::vector<double> thai7() {
+  std::vector<double> c;
+  for (int i = 0; i < 7; ++i) c.push_back(i * 1200.0 / 7);
+  return c;
 }
-Buf khim(double note, Rng& rng, double level = 1.0) {  // hammered dulcimer: two strings a hair apart
-  double f = midi_hz(note);
-  Buf a = pluck(1.6, f, rng, 0.9975, level);
-  mix(a, pluck(1.6, f * 1.003, rng, 0.9975, level * 0.8));
-  LowPass lp(3200);
+// Its pentatonic (degrees 1 2 3 5 6 of the seven).
+std::vector<double> thai5() {
+  const auto c = thai7();
+  return {c[0], c[1], c[2], c[4], c[5]};
+}
+const std::vector<double> MAJOR5 = {0, 200, 400, 700, 900};    // do re mi sol la
+const std::vector<double> MINOR5 = {0, 300, 500, 700, 1000};   // la do re mi sol
+const std::vector<double> DARK5 = {0, 100, 500, 700, 800};     // a sombre mode with a low second
+
+struct Note {
+  int step;   // start, in steps
+  int len;    // in steps
+  int degree; // 0-based scale degree, octaves folded in
+};
+// "1 2 3 - 5' . 1," : one token per step.
+std::vector<Note> tune(const std::string& text, int degrees) {
+  std::vector<Note> out;
+  std::istringstream in(text);
+  std::string tok;
+  int step = 0;
+  while (in >> tok) {
+    if (tok == "|") continue;
+    if (tok == "-") {
+      if (!out.empty()) ++out.back().len;
+    } else if (tok != ".") {
+      int d = std::stoi(tok) - 1;
+      for (char c : tok) d += c == '\'' ? degrees : c == ',' ? -degrees : 0;
+      out.push_back({step, 1, d});
+    }
+    ++step;
+  }
+  return out;
+}
+
+// ---- instruments -----------------------------------------------------------
+
+Buf mallet_tick(Rng& rng, double level) {
+  Buf b = noise(0.01, rng, perc(0.0015, 0.0002));
+  Biquad bp(Biquad::BP, 3000, 0.8);
+  filter(b, bp);
+  gain(b, level);
+  return b;
+}
+// Ranat: a bamboo or hardwood xylophone, bars with an inharmonic ring.
+Buf ranat(double f, Rng& rng, double level = 1.0) {
+  Buf b = partials(0.9, f, {{1, level, 0.2}, {2.76, 0.28 * level, 0.07}, {5.4, 0.08 * level, 0.025}});
+  mix(b, mallet_tick(rng, 0.25 * level));
+  return b;
+}
+// A held ranat note is rolled: quick repeated strokes (the player's tremolo).
+Buf ranat_roll(double f, double len, Rng& rng, double level = 1.0) {
+  Buf b;
+  const double rate = 1 / 11.0;
+  for (double t = 0; t < len; t += rate) mix_at(b, ranat(f, rng, level * (t == 0 ? 1.0 : 0.55 + 0.1 * rng.randf())), t);
+  return b;
+}
+// Khim: a hammered zither, two strings to a note.
+Buf khim(double f, Rng& rng, double level = 1.0) {
+  Buf a = pluck(1.8, f, rng, 0.9982, level, 0.75);
+  mix(a, pluck(1.8, f * 1.0025, rng, 0.9982, level * 0.8, 0.75));
+  mix(a, mallet_tick(rng, 0.15 * level));
+  Biquad lp(Biquad::LP, 4500, 0.7);
   filter(a, lp);
   return a;
 }
-Buf ching(Rng& rng, bool open, double level = 1.0) {  // small cymbals: "ching" open, "chap" closed
-  Buf b = struck(open ? 0.9 : 0.15, 4100, {{1, 1}, {1.47, 0.8}, {2.09, 0.6}, {2.56, 0.35}}, open ? 0.3 : 0.035, level);
-  Buf n = noise(0.05, rng, [](double t) { return decay(t, 0.01); });
-  HighPass hp(5000);
+// Khong wong: a circle of small bossed gongs, a clear humming pitch.
+Buf khong(double f, double level = 1.0) {
+  std::vector<Partial> ps = {{1, level, 1.3}, {1.003, 0.5 * level, 1.2}, {2.02, 0.18 * level, 0.4},
+                             {2.93, 0.12 * level, 0.25}, {4.1, 0.05 * level, 0.12}};
+  return partials(3.5, f, ps, 0.003);
+}
+// The big hanging gong, struck soft.
+Buf gong(double f, double level = 1.0) {
+  return partials(6.5, f, {{1, level, 2.6}, {1.004, 0.6 * level, 2.4}, {1.48, 0.35 * level, 1.6}, {2.0, 0.4 * level, 1.4},
+                           {2.72, 0.25 * level, 0.9}, {4.1, 0.12 * level, 0.5}, {5.6, 0.06 * level, 0.3}},
+                  0.01);
+}
+// Ching: a pair of small thick cymbals; open it rings ("ching"), held it
+// chokes ("chap").
+Buf ching(Rng& rng, bool open, double level = 1.0) {
+  const double f = 3400, tau = open ? 0.3 : 0.045;
+  std::vector<Partial> ps;
+  const double ratios[] = {1, 1.41, 1.73, 2.11, 2.57, 3.2};
+  for (int k = 0; k < 6; ++k) {
+    const double lv = level * std::pow(0.75, k), tk = tau * (1 - 0.1 * k);
+    ps.push_back({ratios[k] * 0.997, lv * 0.6, tk});  // the two cups ring a hair apart
+    ps.push_back({ratios[k] * 1.004, lv * 0.4, tk * 0.9});
+  }
+  Buf b = partials(open ? 1.0 : 0.15, f, ps, 0.0005);
+  Buf n = noise(0.06, rng, perc(open ? 0.01 : 0.02, 0.0003));
+  Biquad hp(Biquad::HP, 4500, 0.7);
   filter(n, hp);
-  mix(b, n, 0, level * 0.5);
+  mix(b, n, 0, level * 0.7);
   return b;
 }
-Buf drum(double f0, double level = 1.0) {  // klong, a low hand drum
-  return tone(0.5, Wave::Sine, [=](double t) { return f0 * (1 + 1.2 * decay(t, 0.04)); },
-              [=](double t) { return level * std::min(1.0, t / 0.002) * decay(t, 0.16); });
+// Thon: a goblet drum. Open "tong" rings low; the slap "tak" is short.
+Buf thon(Rng& rng, bool open, double level = 1.0) {
+  if (open) {
+    Buf b = tone(0.6, Wave::Sine, [](double t) { return 150 * (1 + 0.35 * decay(t, 0.03)); }, perc(0.22, 0.001));
+    mix(b, tone(0.3, Wave::Sine, [](double t) { return 345 * (1 + 0.2 * decay(t, 0.02)); }, perc(0.07, 0.001)), 0, 0.3);
+    gain(b, level);
+    return b;
+  }
+  Buf b = noise(0.08, rng, perc(0.012, 0.0005));
+  Biquad bp(Biquad::BP, 1400, 1.2);
+  filter(b, bp);
+  mix(b, tone(0.08, Wave::Sine, [](double) { return 290; }, perc(0.025, 0.001)), 0, 0.5);
+  gain(b, level * 1.4);
+  return b;
 }
-Buf gong(double note, double level = 1.0) {
-  return struck(5.0, midi_hz(note), {{1, 1}, {1.48, 0.5}, {2.0, 0.6}, {2.72, 0.35}, {4.1, 0.2}}, 2.2, level);
+// A low frame drum for the downbeat.
+Buf klong(double level = 1.0) {
+  return tone(0.7, Wave::Sine, [](double t) { return 70 * (1 + 0.6 * decay(t, 0.035)); }, [=](double t) {
+    return level * std::min(1.0, t / 0.002) * decay(t, 0.25);
+  });
 }
-Buf bass(double note, double len, double level = 1.0) {
-  Buf b = tone(len + 0.1, Wave::Triangle, [=](double) { return midi_hz(note); },
-               [=](double t) { return level * adsr(t, len, 0.01, 0.1, 0.7, 0.1); });
-  LowPass lp(600);
+Buf bass(double f, double len, double level = 1.0, bool plucky = true) {
+  Buf b = tone(len + 0.15, Wave::Triangle, [=](double) { return f; },
+               [=](double t) { return level * (plucky ? std::min(1.0, t / 0.005) * (0.4 + 0.6 * decay(t, 0.2)) * (t < len ? 1 : decay(t - len, 0.04))
+                                                      : adsr(t, len, 0.02, 0.1, 0.8, 0.12)); });
+  mix(b, tone(len + 0.15, Wave::Sine, [=](double) { return f; }, [=](double t) { return level * 0.6 * adsr(t, len, 0.005, 0.1, 0.8, 0.1); }));
+  Biquad lp(Biquad::LP, 700, 0.8);
   filter(b, lp);
   return b;
 }
-Buf pad(double note, double len, double level = 1.0) {
-  Buf b = tone(len + 1.0, Wave::Sine, [=](double) { return midi_hz(note); },
-               [=](double t) { return level * adsr(t, len, len * 0.3, 0.1, 0.8, 1.0); });
-  for (double d : {0.997, 1.004}) {
-    Buf x = tone(len + 1.0, Wave::Triangle, [=](double) { return midi_hz(note) * d; },
-                 [=](double t) { return 0.35 * level * adsr(t, len, len * 0.3, 0.1, 0.8, 1.0); });
+// A soft pad: detuned triangles and a sine, slow to rise and to fall.
+Buf pad(double f, double len, double level = 1.0, double detune = 0.004) {
+  Buf b = tone(len + 1.2, Wave::Sine, [=](double) { return f; }, [=](double t) { return level * adsr(t, len, len * 0.3, 0.2, 0.85, 1.2); });
+  for (double d : {1 - detune, 1 + detune}) {
+    Buf x = tone(len + 1.2, Wave::Triangle, [=](double) { return f * d; },
+                 [=](double t) { return 0.3 * level * adsr(t, len, len * 0.3, 0.2, 0.85, 1.2); });
     mix(b, x);
   }
+  Biquad lp(Biquad::LP, 1800, 0.7);
+  filter(b, lp);
   return b;
 }
-Buf epiano(double note, double len, double level = 1.0) {  // a small FM electric piano
-  const double f = midi_hz(note);
-  Buf b(static_cast<size_t>(samples(len + 0.8)));
+// A small FM electric piano.
+Buf epiano(double f, double len, double level = 1.0) {
+  Buf b(static_cast<size_t>(samples(len + 0.9)));
   for (size_t i = 0; i < b.size(); ++i) {
-    double t = static_cast<double>(i) / SR;
-    double idx = 1.8 * decay(t, 0.25);
-    b[i] = static_cast<float>(level * std::sin(TAU * f * t + idx * std::sin(TAU * f * t)) * std::min(1.0, t / 0.003) *
-                              (t < len ? decay(t, 1.2) : decay(len, 1.2) * decay(t - len, 0.12)));
+    const double t = secs(i), idx = 1.6 * decay(t, 0.3);
+    const double env = std::min(1.0, t / 0.003) * (t < len ? decay(t, 1.4) : decay(len, 1.4) * decay(t - len, 0.15));
+    b[i] = static_cast<float>(level * env * (std::sin(TAU * f * t + idx * std::sin(TAU * f * t)) +
+                                             0.15 * std::sin(TAU * 4 * f * t) * decay(t, 0.05)));
   }
   return b;
 }
-Buf kick(double level = 1.0) {
-  return tone(0.4, Wave::Sine, [](double t) { return 48 * (1 + 3 * decay(t, 0.025)); },
-              [=](double t) { return level * std::min(1.0, t / 0.001) * decay(t, 0.14); });
+// Phin: the Isan lute, a bright twangy pluck.
+Buf phin(double f, Rng& rng, double level = 1.0) {
+  Buf a = pluck(0.9, f, rng, 0.996, level, 1.0);
+  Biquad body(Biquad::Peak, 1800, 1.5, 6);
+  filter(a, body);
+  return a;
 }
-Buf hat(Rng& rng, double level = 1.0, double tau = 0.025) {
-  Buf b = noise(0.12, rng, [=](double t) { return level * decay(t, tau); });
-  HighPass hp(6500);
+Buf kick(double level = 1.0) {
+  return tone(0.45, Wave::Sine, [](double t) { return 50 * (1 + 2.5 * decay(t, 0.03)); },
+              [=](double t) { return level * std::min(1.0, t / 0.001) * decay(t, 0.16); });
+}
+Buf hat(Rng& rng, double level = 1.0, double tau = 0.03) {
+  Buf b = noise(0.15, rng, perc(tau, 0.0005));
+  Biquad hp(Biquad::HP, 7000, 0.7);
   filter(b, hp);
+  gain(b, level);
   return b;
 }
 Buf clap(Rng& rng, double level = 1.0) {
-  Buf b = noise(0.25, rng, [=](double t) {
-    double bursts = (t < 0.03) ? (std::fmod(t, 0.01) < 0.004 ? 1.0 : 0.3) : 1.0;
-    return level * bursts * decay(t, 0.06);
+  Buf b = noise(0.3, rng, [=](double t) {
+    const double bursts = t < 0.025 ? (std::fmod(t, 0.008) < 0.003 ? 1.0 : 0.25) : 1.0;
+    return level * bursts * decay(t, 0.07);
   });
-  BandPass bp(1500, 1.2);
-  filter(b, [&](double x) { return bp(x) * 2.5; });
+  Biquad bp(Biquad::BP, 1400, 1.1);
+  filter(b, bp);
+  gain(b, 2.2);
   return b;
 }
-Buf stab(double note, double len, double level = 1.0) {
-  Buf b = tone(len + 0.05, Wave::Saw, [=](double) { return midi_hz(note); },
-               [=](double t) { return level * adsr(t, len, 0.005, 0.08, 0.4, 0.05); });
-  mix(b, tone(len + 0.05, Wave::Saw, [=](double) { return midi_hz(note) * 1.006; },
-              [=](double t) { return level * adsr(t, len, 0.005, 0.08, 0.4, 0.05); }),
-      0, 0.7);
-  LowPass lp(1600);
-  filter(b, lp);
+// Pi: the Thai oboe, a nasal reed that slides between its notes. Renders a
+// whole legato line; `at` gives each note's start in seconds.
+Buf pi_line(const std::vector<std::pair<double, double>>& notes_at_hz, const std::vector<double>& lens, Rng& rng,
+            double level = 1.0) {
+  if (notes_at_hz.empty()) return {};
+  const double end = notes_at_hz.back().first + lens.back() + 0.3;
+  Buf b(static_cast<size_t>(samples(end)));
+  Biquad f1(Biquad::BP, 1150, 2.5), f2(Biquad::BP, 2700, 3.5), hp(Biquad::HP, 350, 0.7);
+  LowPass glide(18), amp_s(60);
+  double ph = 0;
+  size_t k = 0;
+  glide.y = notes_at_hz[0].second;
+  for (size_t i = 0; i < b.size(); ++i) {
+    const double t = secs(i);
+    while (k + 1 < notes_at_hz.size() && t >= notes_at_hz[k + 1].first) ++k;
+    const double start = notes_at_hz[k].first, len = lens[k];
+    const bool sounding = t >= start && t < start + len;
+    const double f = glide(notes_at_hz[k].second);
+    const double since = t - start;
+    const double vib = 1 + 0.012 * std::sin(TAU * 5.2 * t) * smooth01((since - 0.15) / 0.3);
+    const double dt = f * vib / SR;
+    const double src = 0.6 * osc(Wave::Saw, ph, dt) + 0.4 * osc(Wave::Square, ph, dt) + 0.05 * white(rng);
+    ph += dt;
+    const double a = amp_s(sounding ? 0.85 + 0.15 * std::min(1.0, since / 0.4) : 0.0);
+    b[i] = static_cast<float>(hp(f1(src) * 1.0 + f2(src) * 0.6) * a * level);
+  }
   return b;
 }
 
-// ---- the loop -------------------------------------------------------------
+// ---- the loop --------------------------------------------------------------
+
 struct Loop {
   double bpm;
-  int bars;
-  Buf buf;
-  Loop(double bpm_, int bars_) : bpm(bpm_), bars(bars_), buf(static_cast<size_t>(samples(bars_ * 4 * 60.0 / bpm_))) {}
+  int bars, beats_per_bar;
+  Stereo out;
+  Rng& rng;
+  Loop(double bpm_, int bars_, Rng& r, int bpb = 4) : bpm(bpm_), bars(bars_), beats_per_bar(bpb), rng(r) {
+    out.resize(static_cast<size_t>(samples(bars_ * bpb * 60.0 / bpm_)));
+  }
   double beat_s() const { return 60.0 / bpm; }
-  int beats() const { return bars * 4; }
-  void put(const Buf& b, double beat, double g = 1.0) { mix_wrap(buf, b, samples(beat * beat_s()), g); }
+  int beats() const { return bars * beats_per_bar; }
+  double seconds() const { return secs(out.size()); }
+  // Places a sound at a beat, panned -1 (left) .. 1 (right), with a hair
+  // of human timing.
+  void put(const Buf& b, double beat, double g = 1.0, double pan = 0.0, double human = 0.004) {
+    const double at = beat * beat_s() + human * (rng.randf() * 2 - 1);
+    const double a = (std::clamp(pan, -1.0, 1.0) + 1) * PI / 4;
+    const int s = samples(std::max(0.0, at));
+    mix_wrap(out.l, b, s, g * std::cos(a));
+    mix_wrap(out.r, b, s, g * std::sin(a));
+  }
+  // A melody: `notes` in steps of `step` beats from `from_beat`.
+  template <class V>
+  void melody(const std::vector<Note>& notes, const Scale& sc, double from_beat, double step, V voice, double g,
+              double pan) {
+    for (const Note& n : notes) put(voice(sc.hz(n.degree), n.len * step * beat_s()), from_beat + n.step * step, g, pan);
+  }
+  // A legato reed line for a melody.
+  void reed(const std::vector<Note>& notes, const Scale& sc, double from_beat, double step, double g, double pan,
+            int transpose = 0) {
+    std::vector<std::pair<double, double>> at;
+    std::vector<double> lens;
+    for (const Note& n : notes) {
+      at.push_back({n.step * step * beat_s(), sc.hz(n.degree + transpose)});
+      lens.push_back(n.len * step * beat_s() * 0.95);
+    }
+    put(pi_line(at, lens, rng), from_beat, g, pan, 0);
+  }
 };
 
-// A phrase on a scale: `len` steps of `step` beats, walking up and down the
-// degrees, with a few rests; the same seed gives the same phrase.
-struct Note {
-  double beat;
-  int degree;
-};
-std::vector<Note> phrase(Rng& rng, int steps, double step, int lo, int hi, double rest = 0.2) {
-  std::vector<Note> out;
-  int d = (lo + hi) / 2;
-  for (int i = 0; i < steps; ++i) {
-    if (i > 0 && rng.chance(rest)) continue;
-    d += rng.randi_range(-2, 2);
-    d = std::clamp(d, lo, hi);
-    out.push_back({i * step, d});
-  }
-  return out;
+// Runs a filter over a loop twice and keeps the second pass, so the
+// filter's state where the loop starts is what it reaches at the end.
+template <class F>
+void loop_filter(Buf& b, F f) {
+  for (float x : b) f(x);
+  for (float& x : b) x = static_cast<float>(f(x));
 }
-double on_scale(const std::vector<int>& scale, double root, int degree) {
-  int n = static_cast<int>(scale.size());
-  int oct = degree >= 0 ? degree / n : -((-degree + n - 1) / n);
-  int k = degree - oct * n;
-  return root + 12 * oct + scale[static_cast<size_t>(k)];
-}
-// Plays phrases A A' B A over groups of `bars_per` bars.
-void melody(Loop& L, Rng& rng, const std::vector<int>& scale, double root, int bars_per, double step, int lo, int hi,
-            const std::function<Buf(double)>& voice, double g, double rest = 0.2) {
-  const int steps = static_cast<int>(bars_per * 4 / step);
-  auto a = phrase(rng, steps, step, lo, hi, rest);
-  auto a2 = a;
-  if (!a2.empty()) a2.back().degree = lo;  // the answer lands home
-  auto b = phrase(rng, steps, step, lo + 1, hi + 1, rest);
-  const std::vector<std::vector<Note>*> form = {&a, &a2, &b, &a2};
-  for (int group = 0; group * bars_per < L.bars; ++group) {
-    const auto& p = *form[static_cast<size_t>(group) % form.size()];
-    for (const Note& n : p) L.put(voice(on_scale(scale, root, n.degree)), group * bars_per * 4 + n.beat, g);
+// The room, the master tone and the level.
+void finish(Stereo& s, double wet, double room, double rms_db = -21) {
+  Reverb rl(room, 0.45, 0), rr(room, 0.45, 23);
+  HighPass hl(180), hr(180);
+  Stereo dry = s;
+  loop_filter(s.l, [&](double x) { return rl(hl(x)); });
+  loop_filter(s.r, [&](double x) { return rr(hr(x)); });
+  for (size_t i = 0; i < s.size(); ++i) {
+    s.l[i] = static_cast<float>(dry.l[i] + wet * s.l[i]);
+    s.r[i] = static_cast<float>(dry.r[i] + wet * s.r[i]);
   }
+  // Step back from the voices: a gentle dip where speech lives, and no rumble.
+  for (Buf* ch : {&s.l, &s.r}) {
+    Biquad dip(Biquad::Peak, 1800, 0.8, -3.5), low(Biquad::HP, 40, 0.7);
+    loop_filter(*ch, [&](double x) { return dip(low(x)); });
+  }
+  // One gain for both channels, from their joint loudness and peak.
+  Buf both = s.l;
+  both.insert(both.end(), s.r.begin(), s.r.end());
+  const double r = active_rms(both), p = peak_of(both);
+  if (r > 1e-9 && p > 1e-9) {
+    const double g = std::min(db_gain(rms_db) / r, db_gain(-4.0) / p);
+    gain(s.l, g);
+    gain(s.r, g);
+  }
+  soft_clip(s.l, 0.9);
+  soft_clip(s.r, 0.9);
 }
 
-const std::vector<int> PENTA = {0, 2, 4, 7, 9};
-const std::vector<int> DARK = {0, 1, 5, 7, 8};
-const std::vector<int> SOJU = {0, 2, 5, 7, 9};
+// ---- the beds -------------------------------------------------------------
 
-Buf bed(const std::string& id, Rng& rng) {
-  if (id == "menu_theme") {
-    Loop L(104, 16);
-    melody(L, rng, PENTA, 67, 4, 0.5, 0, 7, [](double n) { return ranat(n); }, 0.5);
-    for (int bar = 0; bar < L.bars; ++bar) {
-      double root = (bar % 4 == 3) ? 62 : 55;
-      for (int k = 0; k < 4; ++k) L.put(khim(on_scale(PENTA, root, k * 2 % 5 + (k > 2)), rng), bar * 4 + k, 0.22);
-      L.put(bass(root - 12, 0.9), bar * 4, 0.55);
-      L.put(bass(root - 5, 0.9), bar * 4 + 2, 0.45);
-      L.put(drum(90), bar * 4, 0.6);
-      for (int k = 0; k < 4; ++k) L.put(ching(rng, k % 2 == 1), bar * 4 + k, k % 2 ? 0.2 : 0.1);
+// The menu theme: a bright, catchy ranat tune over khim, bass and drums, in
+// the major pentatonic, four phrases of four bars.
+Stereo menu_theme(Rng& rng) {
+  Loop L(100, 16, rng);
+  const Scale sc{MAJOR5, 67};  // G
+  const std::string A = "3 - 4 - 1' - 4 3 | 2 - 3 4 3 - - . | 1 - 2 3 4 - 3 2 | 1 - - - - - . .";
+  const std::string A2 = "3 - 4 - 1' - 2' 1' | 5 - 4 5 4 - - . | 3 - 4 5 4 - 3 2 | 1 - - - 2 - 3 -";
+  const std::string B = "5 - 5 4 5 - 1' - | 2' - 1' 5 4 - - . | 4 - 4 3 4 - 5 - | 3 - 2 - 3 - - .";
+  const std::string A3 = "3 - 4 - 1' - 4 3 | 2 - 3 4 3 - 2 - | 1 - 2 3 2 - 5, - | 1 - - - - - . .";
+  int bar = 0;
+  for (const std::string* ph : {&A, &A2, &B, &A3}) {
+    for (const Note& n : tune(*ph, 5)) {
+      const double f = sc.hz(n.degree + 5), len = n.len * 0.5 * L.beat_s();
+      const double beat = bar * 4 + n.step * 0.5;
+      L.put(n.len >= 3 ? ranat_roll(f, len, rng, 0.8) : ranat(f, rng), beat, 0.5, -0.25);
+      L.put(ranat(f * 2, rng, 0.5), beat, 0.18, -0.35);  // the octave above, as the ranat plays it
     }
-    return L.buf;
+    bar += 4;
   }
-  if (id == "thai_market") {
-    Loop L(124, 16);
-    melody(L, rng, PENTA, 74, 2, 0.25, 0, 8, [](double n) { return ranat(n); }, 0.38, 0.1);
-    for (int bar = 0; bar < L.bars; ++bar) {
-      double root = bar % 2 ? 57 : 62;
-      for (int k = 0; k < 4; ++k) {
-        L.put(bass(root - 12 + (k % 2 ? 7 : 0), 0.4), bar * 4 + k, 0.45);
-        L.put(ching(rng, k % 2 == 0), bar * 4 + k, 0.16);
-        L.put(ching(rng, false), bar * 4 + k + 0.5, 0.1);
-      }
-      L.put(drum(100), bar * 4, 0.6);
-      L.put(drum(130), bar * 4 + 1.5, 0.4);
-      L.put(drum(100), bar * 4 + 2, 0.5);
+  // Roots per bar (scale degrees): the tune's harmony.
+  const int roots[16] = {0, 0, 2, 4, 0, 2, 5, 4, 2, 2, 5, 4, 0, 0, 4, 0};
+  for (int b = 0; b < 16; ++b) {
+    const int r = roots[b];
+    for (int k = 0; k < 8; ++k) {
+      const int pat[8] = {0, 2, 4, 2, 5, 2, 4, 2};
+      L.put(khim(sc.hz(r + pat[k]), rng, 0.8), b * 4 + k * 0.5, 0.16, 0.35);
     }
-    return L.buf;
+    L.put(bass(sc.hz(r - 10), 0.9, 1.0), b * 4, 0.5, 0);
+    L.put(bass(sc.hz(r - 10 + 3), 0.4, 0.8), b * 4 + 2, 0.4, 0);
+    L.put(bass(sc.hz(r - 10), 0.4, 0.7), b * 4 + 3, 0.35, 0);
+    L.put(thon(rng, true), b * 4, 0.5, -0.1);
+    L.put(thon(rng, false), b * 4 + 1, 0.3, 0.1);
+    L.put(thon(rng, true), b * 4 + 2, 0.35, -0.1);
+    L.put(thon(rng, false), b * 4 + 2.5, 0.2, 0.1);
+    L.put(thon(rng, false), b * 4 + 3, 0.3, 0.1);
+    for (int k = 0; k < 4; ++k) L.put(ching(rng, k % 2 == 0), b * 4 + k + 0.5 * (k % 2 == 0), k % 2 ? 0.14 : 0.08, 0.45);
   }
-  if (id == "gameplay_bed") {
-    Loop L(88, 12);
-    melody(L, rng, PENTA, 72, 4, 1.0, 0, 6, [](double n) { return ranat(n, 0.8); }, 0.32, 0.35);
-    for (int bar = 0; bar < L.bars; ++bar) {
-      double root = (bar / 2) % 3 == 2 ? 57 : 60;
-      for (int k = 0; k < 8; ++k) L.put(khim(on_scale(PENTA, root, (k * 3) % 7), rng), bar * 4 + k * 0.5, 0.15);
-      if (bar % 2 == 0) L.put(pad(root - 12, 2 * 4 * L.beat_s() - 0.5), bar * 4, 0.16);
-      L.put(ching(rng, true), bar * 4, 0.1);
-    }
-    return L.buf;
-  }
-  if (id == "tension_bed") {
-    Loop L(80, 8);
-    for (int bar = 0; bar < L.bars; bar += 4) {
-      L.put(pad(45, 4 * 4 * L.beat_s() - 0.8, 1.0), bar * 4, 0.2);
-      L.put(pad(52, 4 * 4 * L.beat_s() - 0.8, 0.6), bar * 4, 0.12);
-    }
-    for (int b = 0; b < L.beats(); ++b) {
-      L.put(drum(b % 4 == 0 ? 60 : 75, b % 4 == 0 ? 1.0 : 0.6), b, 0.5);
-      L.put(drum(75, 0.4), b + 0.75, 0.35);
-    }
-    melody(L, rng, DARK, 69, 2, 1.0, 0, 6, [](double n) { return ranat(n, 0.7); }, 0.28, 0.5);
-    return L.buf;
-  }
-  if (id == "thai_temple") {
-    Loop L(60, 8);
-    L.put(gong(38), 0, 0.5);
-    L.put(gong(38), 16, 0.4);
-    for (int bar = 0; bar < L.bars; ++bar) L.put(pad(50, 4 * L.beat_s() + 0.2), bar * 4, 0.12);
-    melody(L, rng, PENTA, 62, 4, 2.0, 0, 6, [&rng](double n) { return khim(n, rng); }, 0.3, 0.1);
-    for (int b = 0; b < L.beats(); b += 2) L.put(ching(rng, true), b + 1, 0.08);
-    return L.buf;
-  }
-  if (id == "thai_soju") {
-    Loop L(96, 12);
-    const double chords[4][3] = {{65, 69, 72}, {62, 65, 69}, {70, 74, 77}, {67, 70, 74}};
-    for (int bar = 0; bar < L.bars; ++bar) {
-      const auto& c = chords[bar % 4];
-      for (double beat : {0.0, 1.66, 2.5}) {
-        for (double n : c) L.put(epiano(n, 0.5), bar * 4 + beat, 0.12);
-      }
-      L.put(bass(c[0] - 24, 1.4), bar * 4, 0.5);
-      L.put(bass(c[0] - 17, 0.6), bar * 4 + 2.66, 0.4);
-      for (int k = 0; k < 4; ++k) {
-        L.put(hat(rng, 1, 0.05), bar * 4 + k, 0.1);
-        L.put(hat(rng, 0.7), bar * 4 + k + 0.66, 0.08);
-      }
-      L.put(kick(), bar * 4, 0.45);
-      L.put(clap(rng, 0.6), bar * 4 + 1, 0.16);
-      L.put(clap(rng, 0.6), bar * 4 + 3, 0.16);
-    }
-    melody(L, rng, SOJU, 77, 4, 0.5, 0, 6, [](double n) { return epiano(n, 0.3, 0.9); }, 0.18, 0.45);
-    return L.buf;
-  }
-  if (id == "bar_night") {
-    Loop L(116, 16);
-    const double roots[4] = {45, 45, 48, 43};
-    for (int bar = 0; bar < L.bars; ++bar) {
-      double r = roots[bar % 4];
-      for (int k = 0; k < 4; ++k) {
-        L.put(kick(), bar * 4 + k, 0.55);
-        L.put(hat(rng), bar * 4 + k + 0.5, 0.16);
-      }
-      L.put(clap(rng), bar * 4 + 1, 0.22);
-      L.put(clap(rng), bar * 4 + 3, 0.22);
-      const double line[8] = {0, 0, 12, 0, 7, 0, 10, 12};
-      for (int k = 0; k < 8; ++k) L.put(bass(r + line[k], 0.2), bar * 4 + k * 0.5, 0.4);
-      if (bar % 2 == 1)
-        for (double n : {r + 24, r + 31, r + 36}) L.put(stab(n, 0.18), bar * 4 + 1.5, 0.1);
-    }
-    melody(L, rng, PENTA, 69, 4, 0.5, 0, 7, [](double n) { return stab(n, 0.15, 0.8); }, 0.08, 0.55);
-    return L.buf;
-  }
-  return {};
+  finish(L.out, 0.16, 0.55);
+  return L.out;
 }
 
-Buf sting(const std::string& id, Rng& rng) {
+// The market: quick and bright, a ranat running in the Thai tuning, a pi
+// doubling the tune's long notes, busy drums and ching.
+Stereo thai_market(Rng& rng) {
+  Loop L(126, 16, rng);
+  const Scale sc{thai5(), 62};
+  const std::string A = "1 2 3 4 5 4 3 2 | 3 - 1 - 2 3 2 1 | 5, - 1 2 3 - 2 3 | 1 - - . 5, 1 2 3";
+  const std::string A2 = "4 5 1' 5 4 3 2 3 | 4 - 3 - 2 - 1 2 | 3 4 3 2 1 - 2 - | 1 - - . . . . .";
+  const std::string B = "1' - 5 - 1' 2' 1' 5 | 4 - 5 4 3 - - . | 2 3 4 - 3 2 1 - | 2 - 3 - 5, - . .";
+  const std::string A3 = "1 2 3 4 5 4 3 2 | 3 - 1 - 2 3 2 1 | 5, - 1 2 3 - 2 - | 1 - - - . . . .";
+  int bar = 0;
+  for (const std::string* ph : {&A, &A2, &B, &A3}) {
+    auto notes = tune(*ph, 5);
+    for (const Note& n : notes) {
+      const double f = sc.hz(n.degree + 5);
+      L.put(n.len >= 2 ? ranat_roll(f, n.len * 0.5 * L.beat_s(), rng, 0.8) : ranat(f, rng), bar * 4 + n.step * 0.5, 0.45,
+            -0.2);
+    }
+    if (ph == &B || ph == &A2) L.reed(notes, sc, bar * 4, 0.5, 0.1, 0.25);
+    bar += 4;
+  }
+  for (int b = 0; b < 16; ++b) {
+    const int r = (b % 4 == 2) ? 3 : (b % 4 == 3 ? 4 : 0);
+    for (int k = 0; k < 4; ++k) {
+      L.put(bass(sc.hz(r - 5 + (k % 2 ? 3 : 0)), 0.3, 1.0), b * 4 + k, 0.42, 0);
+      L.put(khim(sc.hz(r + (k % 2 ? 2 : 4)), rng, 0.7), b * 4 + k + 0.5, 0.12, 0.4);
+      L.put(ching(rng, k % 2 == 0), b * 4 + k + 0.5, k % 2 ? 0.09 : 0.13, 0.45);
+    }
+    L.put(klong(), b * 4, 0.5, 0);
+    const double taks[] = {0.75, 1.5, 2.25, 3.5};
+    for (double t : taks) L.put(thon(rng, false), b * 4 + t, 0.28, 0.15);
+    L.put(thon(rng, true), b * 4 + 1, 0.35, -0.15);
+    L.put(thon(rng, true), b * 4 + 3, 0.35, -0.15);
+  }
+  finish(L.out, 0.14, 0.5);
+  return L.out;
+}
+
+// Gameplay: calm and light, so the cards carry the scene: slow khim
+// figures, a few ranat notes, a soft bass and an open ching now and then.
+Stereo gameplay_bed(Rng& rng) {
+  Loop L(92, 12, rng);
+  const Scale sc{MAJOR5, 65};  // F
+  const std::string T = "3 - - . 2 - 1 - | 2 - - - - - . . | 3 - 4 - 5 - 4 - | 3 - - - - - . . | "
+                        "4 - - . 3 - 2 - | 1 - - - 2 - 3 - | 2 - - . 1 - 5, - | 1 - - - - - . .";
+  for (const Note& n : tune(T, 5)) L.put(ranat(sc.hz(n.degree + 5), rng, 0.7), n.step * 0.5 + 16, 0.3, -0.3);
+  const int roots[12] = {0, 0, 3, 3, 4, 4, 0, 0, 3, 4, 0, 0};
+  for (int b = 0; b < 12; ++b) {
+    const int r = roots[b];
+    const int pat[8] = {0, 2, 4, 5, 4, 2, 4, 2};
+    for (int k = 0; k < 8; ++k) L.put(khim(sc.hz(r + pat[k]), rng, 0.6), b * 4 + k * 0.5, 0.13, 0.3 - 0.1 * (k % 2));
+    L.put(bass(sc.hz(r - 10), 1.6, 0.9, false), b * 4, 0.4, 0);
+    L.put(bass(sc.hz(r - 10 + 3), 1.2, 0.7, false), b * 4 + 2, 0.3, 0);
+    L.put(ching(rng, true), b * 4, 0.07, 0.5);
+    L.put(ching(rng, false), b * 4 + 2, 0.06, 0.5);
+    if (b % 2 == 0) L.put(pad(sc.hz(r), 2 * 4 * L.beat_s() - 0.6, 0.8), b * 4, 0.08, -0.4);
+  }
+  finish(L.out, 0.18, 0.6, -22);
+  return L.out;
+}
+
+// Tension: a low drone on a dark mode, a heartbeat drum, a choked ching
+// ticking like a clock, and a pi bending a worried phrase.
+Stereo tension_bed(Rng& rng) {
+  Loop L(76, 8, rng);
+  const Scale sc{DARK5, 57};  // A
+  for (int b = 0; b < 8; b += 4) {
+    L.put(pad(sc.hz(-5), 4 * 4 * L.beat_s() - 0.8, 1.0, 0.003), b * 4, 0.22, -0.3);
+    L.put(pad(sc.hz(-5 + 3), 4 * 4 * L.beat_s() - 0.8, 0.7, 0.005), b * 4, 0.13, 0.3);
+    const double third = b == 4 ? sc.hz(-4) : sc.hz(-1);  // the low second, then the sixth: it never settles
+    L.put(pad(third, 4 * 4 * L.beat_s() - 0.8, 0.5), b * 4, 0.08, 0);
+  }
+  for (int beat = 0; beat < L.beats(); ++beat) {
+    L.put(klong(1.0), beat, beat % 2 == 0 ? 0.45 : 0.3, 0);  // lub-dub
+    L.put(klong(0.6), beat + 0.22, 0.2, 0);
+    L.put(ching(rng, false), beat + 0.5, 0.06, 0.5);
+    if (beat % 4 == 3) L.put(ching(rng, false), beat + 0.75, 0.04, 0.5);
+  }
+  const std::string P = ". . . . 2 - 1 - | 2 - 3 - 2 - - - | . . . . 4 - 3 - | 2 - 1 - 2 - - -";
+  L.reed(tune(P, 5), sc, 16, 0.5, 0.09, -0.2);
+  L.put(gong(sc.hz(-10), 0.8), 0, 0.25, 0);
+  for (const Note& n : tune("1' . . . 2' . . . | 1' . . . 5 . . .", 5)) L.put(khong(sc.hz(n.degree)), n.step * 1.0, 0.12, 0.35);
+  finish(L.out, 0.2, 0.7, -22);
+  return L.out;
+}
+
+// The temple: slow gong-circle phrases in the seven-tone tuning, a deep
+// gong every four bars, a hum of a drone and an open ching, in a big room.
+Stereo thai_temple(Rng& rng) {
+  Loop L(60, 8, rng);
+  const Scale sc{thai7(), 62};
+  const std::string T = "1 . 3 . 5 . 4 . | 3 . . . 2 . . . | 3 . 5 . 6 . 5 . | 4 . . . 3 . . . | "
+                        "5 . 6 . 1' . 6 . | 5 . . . 3 . . . | 2 . 3 . 2 . 7, . | 1 . . . . . . .";
+  for (const Note& n : tune(T, 7)) {
+    L.put(khong(sc.hz(n.degree)), n.step * 0.5, 0.3, -0.2 + 0.05 * (n.degree % 7));
+    L.put(khong(sc.hz(n.degree + 7), 0.5), n.step * 0.5 + 0.25, 0.08, 0.3);
+  }
+  L.put(gong(sc.hz(-14)), 0, 0.45, 0);
+  L.put(gong(sc.hz(-14)), 16, 0.38, 0);
+  for (int b = 0; b < 8; b += 2) {
+    L.put(pad(sc.hz(-7), 2 * 4 * L.beat_s() - 0.3, 0.8, 0.002), b * 4, 0.1, -0.4);
+    L.put(pad(sc.hz(-7 + 4), 2 * 4 * L.beat_s() - 0.3, 0.6, 0.002), b * 4, 0.07, 0.4);
+  }
+  for (int beat = 0; beat < L.beats(); beat += 2) L.put(ching(rng, true), beat + 1, 0.06, 0.5);
+  for (int b = 0; b < 8; ++b) L.put(thon(rng, true, 0.6), b * 4, 0.15, -0.1);
+  finish(L.out, 0.3, 0.85, -23);
+  return L.out;
+}
+
+// A soju night: a lounge piano on soft chords, a lazy beat, a bass and a
+// khim singing a minor-pentatonic line.
+Stereo thai_soju(Rng& rng) {
+  Loop L(90, 12, rng);
+  const Scale sc{MINOR5, 64};  // E minor pentatonic
+  const double chords[4][4] = {{52, 59, 64, 67}, {48, 55, 64, 67}, {50, 57, 62, 66}, {47, 54, 62, 66}};
+  for (int b = 0; b < 12; ++b) {
+    const auto& c = chords[b % 4];
+    for (double beat : {0.0, 1.5, 2.5})
+      for (int k = 1; k < 4; ++k) L.put(epiano(midi_hz(c[k]), 0.6), b * 4 + beat, 0.07, -0.2 + 0.2 * k);
+    L.put(bass(midi_hz(c[0] - 12), 1.4, 1.0), b * 4, 0.45, 0);
+    L.put(bass(midi_hz(c[0] - 5), 0.6, 0.8), b * 4 + 2.5, 0.35, 0);
+    for (int k = 0; k < 4; ++k) {
+      L.put(hat(rng, 1, 0.05), b * 4 + k, 0.08, 0.3);
+      L.put(hat(rng, 0.7), b * 4 + k + 0.66, 0.06, 0.35);
+    }
+    L.put(kick(), b * 4, 0.45, 0);
+    L.put(kick(0.7), b * 4 + 2.66, 0.3, 0);
+    L.put(clap(rng, 0.6), b * 4 + 1, 0.14, -0.05);
+    L.put(clap(rng, 0.6), b * 4 + 3, 0.14, -0.05);
+  }
+  const std::string T = "5 - 4 - 3 - 2 - | 1 - - - . . 2 3 | 2 - 1 - 5, - 1 - | 1 - - - . . . . | "
+                        "5 - 1' - 5 - 4 - | 3 - - - 2 - 3 - | 4 - 3 - 2 - 1 - | 2 - - - . . . .";
+  for (const Note& n : tune(T, 5)) L.put(khim(sc.hz(n.degree + 5), rng, 0.9), 16 + n.step * 0.5, 0.18, 0.3);
+  finish(L.out, 0.2, 0.6, -22);
+  return L.out;
+}
+
+// The bar: a four-on-the-floor beat, a bouncing bass, claps, a phin riff in
+// the minor pentatonic and ching on the off-beats.
+Stereo bar_night(Rng& rng) {
+  Loop L(118, 16, rng);
+  const Scale sc{MINOR5, 57};  // A minor pentatonic
+  const int roots[4] = {0, 0, 1, 4};
+  const std::string riff = "1' . 5 1' . 5 4 5 | 1' . 5 1' 2' 1' 5 4";
+  const std::string riff2 = "4 . 3 4 . 3 2 3 | 5 . 4 5 1' 5 4 2";
+  for (int b = 0; b < 16; ++b) {
+    const int r = roots[b % 4];
+    for (int k = 0; k < 4; ++k) {
+      L.put(kick(), b * 4 + k, 0.5, 0, 0.001);
+      L.put(hat(rng), b * 4 + k + 0.5, 0.11, 0.35, 0.002);
+      L.put(ching(rng, false), b * 4 + k + 0.5, 0.05, -0.4);
+    }
+    L.put(clap(rng), b * 4 + 1, 0.17, 0.05);
+    L.put(clap(rng), b * 4 + 3, 0.17, 0.05);
+    const int line[8] = {0, 0, 5, 0, 3, 0, 4, 5};
+    for (int k = 0; k < 8; ++k) L.put(bass(sc.hz(r + line[k] - 10), 0.2, 1.0), b * 4 + k * 0.5, 0.38, 0);
+    if (b % 2 == 0 && b >= 4) {
+      const std::string& rf = (b / 2) % 2 ? riff2 : riff;
+      for (const Note& n : tune(rf, 5)) L.put(phin(sc.hz(n.degree + r), rng, 0.9), b * 4 + n.step * 0.5, 0.15, -0.3);
+    }
+  }
+  finish(L.out, 0.12, 0.45, -20);
+  return L.out;
+}
+
+// ---- stings ----------------------------------------------------------------
+
+Stereo stereo_of(const Buf& m, double width_ms, double room) {
+  Stereo s;
+  s.l = m;
+  s.r = Buf(static_cast<size_t>(samples(width_ms / 1000.0)), 0.f);
+  s.r.insert(s.r.end(), m.begin(), m.end());
+  s.l.resize(s.r.size(), 0.f);
+  add_room(s.l, room, 0.5, 0.4, 0.6);
+  add_room(s.r, room, 0.55, 0.4, 0.6);
+  return s;
+}
+
+Stereo happy_sting(Rng& rng) {
   Buf out;
-  if (id == "happy_sting") {
-    const int run[] = {0, 1, 2, 3, 4, 5, 6, 7};
-    for (int i = 0; i < 8; ++i) mix(out, ranat(on_scale(PENTA, 72, run[i])), samples(i * 0.07), 0.6);
-    for (double n : {72.0, 76.0, 79.0, 84.0}) mix(out, khim(n, rng), samples(0.6), 0.35);
-    mix(out, ching(rng, true), samples(0.6), 0.4);
-    mix(out, drum(110), samples(0.6), 0.6);
-    return out;
-  }
-  if (id == "fail_sting") {
-    const double notes[] = {60, 59, 58, 57};
-    for (int i = 0; i < 4; ++i) {
-      double len = i == 3 ? 1.2 : 0.38, f = midi_hz(notes[i]);
-      Buf n = tone(len, Wave::Saw, [=](double t) { return f * (1 + (i == 3 ? 0.02 * std::sin(TAU * 5 * t) : 0)); },
-                   [=](double t) { return adsr(t, len - 0.08, 0.02, 0.05, 0.8, 0.08); });
-      LowPass lp(600);
-      for (size_t s = 0; s < n.size(); ++s) {
-        double t = static_cast<double>(s) / SR;
-        lp.set(450 + 1000 * std::sin(PI * std::min(1.0, t / len)));
-        n[s] = static_cast<float>(lp(n[s]));
-      }
-      mix(out, n, samples(i * 0.42), 0.7);
-    }
-    mix(out, gong(36), samples(1.26), 0.5);
-    return out;
-  }
-  return out;
+  const Scale sc{MAJOR5, 72};
+  for (int i = 0; i < 8; ++i) mix_at(out, ranat(sc.hz(i), rng, 0.8), i * 0.06, 0.6);
+  for (int d : {0, 2, 4, 5}) mix_at(out, khim(sc.hz(d + 5), rng), 0.5, 0.3);
+  mix_at(out, ranat_roll(sc.hz(10), 0.8, rng, 0.7), 0.5, 0.35);
+  mix_at(out, ching(rng, true), 0.5, 0.5);
+  mix_at(out, thon(rng, true), 0.5, 0.6);
+  mix_at(out, klong(), 0.5, 0.5);
+  trim_tail(out);
+  Stereo s = stereo_of(out, 9, 0.12);
+  return s;
+}
+
+Stereo fail_sting(Rng& rng) {
+  // A pi wailing down the dark mode, a drum and a soft gong.
+  const Scale sc{DARK5, 60};
+  std::vector<std::pair<double, double>> at = {{0, sc.hz(4)}, {0.35, sc.hz(3)}, {0.7, sc.hz(1)}, {1.05, sc.hz(0)}};
+  std::vector<double> lens = {0.32, 0.32, 0.32, 1.0};
+  Buf out = pi_line(at, lens, rng, 1.0);
+  // The last note sags.
+  mix_at(out, gong(sc.hz(-5), 0.6), 1.05, 0.45);
+  mix_at(out, klong(), 1.05, 0.5);
+  mix_at(out, thon(rng, false), 0.7, 0.3);
+  const size_t keep = static_cast<size_t>(samples(3.2));
+  if (out.size() > keep) out.resize(keep);
+  const size_t fade = static_cast<size_t>(samples(0.8));
+  for (size_t i = 0; i < fade; ++i) out[out.size() - 1 - i] *= static_cast<float>(smooth01(static_cast<double>(i) / fade));
+  return stereo_of(out, 11, 0.15);
+}
+
+void level_stereo(Stereo& s, double rms_db, double peak_db) {
+  Buf both = s.l;
+  both.insert(both.end(), s.r.begin(), s.r.end());
+  const double r = active_rms(both), p = peak_of(both);
+  if (r <= 1e-9 || p <= 1e-9) return;
+  const double g = std::min(db_gain(rms_db) / r, db_gain(peak_db) / p);
+  gain(s.l, g);
+  gain(s.r, g);
+  edges(s.l, 0.002, 0.05);
+  edges(s.r, 0.002, 0.05);
 }
 
 }  // namespace
@@ -292,19 +589,21 @@ const std::vector<std::string>& music_ids() {
                                                "fail_sting"};
   return ids;
 }
+bool is_bed(const std::string& id) { return id != "happy_sting" && id != "fail_sting"; }
 
-Buf make_music(const std::string& id) {
+Stereo make_music(const std::string& id) {
   Rng rng(seed_of(id));
-  Buf b = bed(id, rng);
-  if (!b.empty()) {
-    soft_clip(b, 1.2);
-    normalize(b, 0.6);  // quiet under the voices
-    return b;
-  }
-  b = sting(id, rng);
-  normalize(b, 0.8);
-  edges(b, 0.002, 0.2);
-  return b;
+  static const std::map<std::string, std::function<Stereo(Rng&)>> beds = {
+      {"menu_theme", menu_theme},   {"thai_market", thai_market}, {"gameplay_bed", gameplay_bed},
+      {"tension_bed", tension_bed}, {"thai_temple", thai_temple}, {"thai_soju", thai_soju},
+      {"bar_night", bar_night}};
+  if (auto it = beds.find(id); it != beds.end()) return it->second(rng);
+  Stereo s;
+  if (id == "happy_sting") s = happy_sting(rng);
+  else if (id == "fail_sting") s = fail_sting(rng);
+  else return s;
+  level_stereo(s, -16, -3);
+  return s;
 }
 
 }  // namespace zt::sound

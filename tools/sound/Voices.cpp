@@ -1,220 +1,494 @@
-// Babble clips: each voice clip says its own Thai line as syllables of a
-// small formant voice. The line is split into syllables (onset, vowel, tone
-// mark, final); each syllable gets the vowel's formants, the tone's pitch
-// contour, a burst or hiss for its onset and a hum or a stop for its final.
-// The wife and the husband each have a voice of their own.
+// Babble clips. Each clip babbles its own Thai line: the line is split into
+// syllables (onset, vowel, final, tone), every syllable gets its Thai tone
+// from the written rules (consonant class, live or dead syllable, tone
+// mark) and is spoken by a small formant voice: a burst or hiss for the
+// onset, the vowel's formants under the tone's pitch contour, a hum, glide
+// or stop for the final. Latin words inside a line are split the English
+// way. Spaces and punctuation give the pauses; "?" and "!" (in the Thai or
+// in its English twin) give the question's rise and the shout's energy.
+// The wife speaks higher, brighter and quicker; the husband lower, slower
+// and a little gravelly.
 #include "Sounds.hpp"
-
+#include "Vocal.hpp"
 #include "core/Utf8.hpp"
 
 namespace zt::sound {
 
 namespace {
 
-struct Vowel {
-  double f1, f2, f1b, f2b;  // start and end formants (a glide for diphthongs)
-  bool long_;
-};
-const Vowel A{780, 1250, 780, 1250, false}, AA{800, 1250, 800, 1250, true}, I{300, 2300, 300, 2300, false},
-    II{290, 2350, 290, 2350, true}, UE{360, 1500, 360, 1500, false}, UEE{350, 1480, 350, 1480, true},
-    U{330, 820, 330, 820, false}, UU{320, 780, 320, 780, true}, E{460, 2050, 460, 2050, true},
-    AE{660, 1800, 660, 1800, true}, O{470, 860, 470, 860, true}, OO{560, 900, 560, 900, true},
-    AI{780, 1250, 320, 2200, true}, AM{780, 1250, 400, 900, false};
-
 enum class Tone { Mid, Low, Falling, High, Rising };
-enum class Onset { None, Stop, Aspirated, Hiss, Hush, Breath, Nasal, Liquid };
-enum class Final { None, Stop, Nasal };
+enum class Cls { Mid, High, Low };
+enum class Onset { None, Velar, Dental, Labial, Affricate, S, F, H, M, N, Ng, Y, R, L, W };
+enum class Final { None, Stop, M, N, Ng, GlideI, GlideU };
 
-struct Syllable {
-  Vowel vowel = O;
-  bool has_vowel = false;
-  bool has_onset = false;
-  bool leading = false;  // a leading vowel waits for its consonant
+struct Syl {
   Onset onset = Onset::None;
+  bool aspirated = false;
+  Onset cluster = Onset::None;  // a second onset consonant (กร, ปล, คว ...)
+  Cls cls = Cls::Mid;
+  char32_t onset_char = 0;
+  Formants from = vowel::A, to = vowel::A;
+  bool has_vowel = false, long_ = false, leading = false, live_vowel = false;
+  char32_t vmark = 0;  // the vowel sign that set the vowel
   Final fin = Final::None;
+  int mark = 0;  // tone mark 1..4 (่ ้ ๊ ๋)
   Tone tone = Tone::Mid;
+  bool latin = false, stressed = false;
   double pause_after = 0;
   bool question = false, exclaim = false;
 };
 
-bool consonant(char32_t c) { return c >= 0x0E01 && c <= 0x0E2E; }
-bool follows(char32_t c) { return (c >= 0x0E30 && c <= 0x0E39) || (c >= 0x0E47 && c <= 0x0E4E); }
-Onset onset_of(char32_t c) {
-  const std::u32string stops = U"กจดตบปฎฏ", asp = U"ขฃคฅฆฐฑฒถทธผพภ", hiss = U"สศษซ", hush = U"ฉชฌ",
-                       breath = U"หฮฝฟ", nasal = U"มนณงญ", liquid = U"รลฬวยฤ";
-  if (stops.find(c) != std::u32string::npos) return Onset::Stop;
-  if (asp.find(c) != std::u32string::npos) return Onset::Aspirated;
-  if (hiss.find(c) != std::u32string::npos) return Onset::Hiss;
-  if (hush.find(c) != std::u32string::npos) return Onset::Hush;
-  if (breath.find(c) != std::u32string::npos) return Onset::Breath;
-  if (nasal.find(c) != std::u32string::npos) return Onset::Nasal;
-  if (liquid.find(c) != std::u32string::npos) return Onset::Liquid;
-  return Onset::None;  // อ and the rest
-}
-Final final_of(char32_t c) { return std::u32string(U"มนณงญรลว").find(c) != std::u32string::npos ? Final::Nasal : Final::Stop; }
+bool is_consonant(char32_t c) { return c >= 0x0E01 && c <= 0x0E2E && c != 0x0E24 && c != 0x0E26; }
+bool follows(char32_t c) { return (c >= 0x0E30 && c <= 0x0E39) || (c >= 0x0E47 && c <= 0x0E4C); }
+bool in(const char32_t* set, char32_t c) { return std::u32string_view(set).find(c) != std::u32string_view::npos; }
 
-std::vector<Syllable> syllables(const std::string& line) {
-  std::vector<char32_t> cps = utf8::codepoints(line);
-  std::vector<Syllable> out;
-  auto start = [&]() -> Syllable& {
-    out.emplace_back();
-    return out.back();
+Cls class_of(char32_t c) {
+  if (in(U"กจฎฏดตบปอ", c)) return Cls::Mid;
+  if (in(U"ขฃฉฐถผฝศษสห", c)) return Cls::High;
+  return Cls::Low;
+}
+Onset onset_of(char32_t c, bool& aspirated) {
+  aspirated = in(U"ขฃคฅฆฉชฌฐฑฒถทธผพภ", c);
+  if (in(U"กขฃคฅฆ", c)) return Onset::Velar;
+  if (in(U"ดตฎฏทธถฐฑฒ", c)) return Onset::Dental;
+  if (in(U"บปพผภ", c)) return Onset::Labial;
+  if (in(U"จชฉฌ", c)) return Onset::Affricate;
+  if (in(U"สศษซ", c)) return Onset::S;
+  if (in(U"ฟฝ", c)) return Onset::F;
+  if (in(U"หฮ", c)) return Onset::H;
+  if (c == U'ม') return Onset::M;
+  if (in(U"นณ", c)) return Onset::N;
+  if (c == U'ง') return Onset::Ng;
+  if (in(U"ยญ", c)) return Onset::Y;
+  if (c == U'ร') return Onset::R;
+  if (in(U"ลฬ", c)) return Onset::L;
+  if (c == U'ว') return Onset::W;
+  return Onset::None;  // อ: a glottal start
+}
+Final final_of(char32_t c) {
+  if (c == U'ม') return Final::M;
+  if (c == U'ง') return Final::Ng;
+  if (in(U"นณญรลฬ", c)) return Final::N;
+  if (c == U'ย') return Final::GlideI;
+  if (c == U'ว') return Final::GlideU;
+  return Final::Stop;
+}
+bool sonorant(char32_t c) { return in(U"งญนมยรลว", c); }
+
+void set_vowel(Syl& s, Formants f, bool long_) {
+  s.from = s.to = f;
+  s.long_ = long_;
+  s.has_vowel = true;
+}
+void set_glide(Syl& s, Formants a, Formants b, bool long_) {
+  s.from = a;
+  s.to = b;
+  s.long_ = long_;
+  s.has_vowel = true;
+}
+
+// Latin letters (an English word or a brand inside a Thai line, or an
+// English line): syllables around vowel groups.
+void latin_word(const std::u32string& w, std::vector<Syl>& out) {
+  auto is_v = [](char32_t c) { return in(U"aeiouy", c); };
+  std::u32string s;
+  for (char32_t c : w) s += (c >= U'A' && c <= U'Z') ? c + 32 : c;
+  size_t i = 0;
+  bool first = true;
+  while (i < s.size()) {
+    Syl y;
+    y.latin = true;
+    y.stressed = first;
+    first = false;
+    // Onset: the consonants before the vowel group (the last one sounds).
+    std::u32string on;
+    while (i < s.size() && !is_v(s[i])) on += s[i++];
+    if (!on.empty()) {
+      const char32_t c = on.back();
+      y.onset = in(U"kgcq", c) ? Onset::Velar : in(U"td", c) ? Onset::Dental : in(U"pb", c) ? Onset::Labial
+              : in(U"jx", c) ? Onset::Affricate : in(U"sz", c) ? Onset::S : in(U"fv", c) ? Onset::F
+              : c == U'h' ? (on.size() > 1 && in(U"sc", on[on.size() - 2]) ? Onset::Affricate : Onset::H)
+              : c == U'm' ? Onset::M : c == U'n' ? Onset::N : c == U'l' ? Onset::L : c == U'r' ? Onset::R
+              : c == U'w' ? Onset::W : c == U'y' ? Onset::Y : Onset::Dental;
+      y.aspirated = in(U"ptk", c) && on.size() == 1;
+    }
+    if (i >= s.size()) {  // consonants alone (an abbreviation's tail)
+      y.from = y.to = vowel::ER;
+      y.has_vowel = true;
+      out.push_back(y);
+      break;
+    }
+    std::u32string vg;
+    while (i < s.size() && is_v(s[i])) vg += s[i++];
+    const char32_t v = vg[0];
+    Formants f = v == U'a' ? vowel::AE : v == U'e' ? vowel::E : v == U'i' || v == U'y' ? vowel::I
+               : v == U'o' ? vowel::O : vowel::U;
+    if (vg == U"oo" || vg == U"ou") f = vowel::U;
+    if (vg == U"ee" || vg == U"ea") f = vowel::I;
+    set_vowel(y, f, vg.size() > 1);
+    if (vg.size() > 1 && vg != U"oo" && vg != U"ee") y.to = vg.back() == U'i' || vg.back() == U'y' ? vowel::I : vowel::U;
+    // Coda: keep one consonant when two or more follow, or at the end.
+    size_t j = i;
+    while (j < s.size() && !is_v(s[j])) ++j;
+    if (j > i && (j == s.size() || j - i >= 2)) {
+      const char32_t c = s[i];
+      y.fin = in(U"mn", c) ? (c == U'm' ? Final::M : Final::N) : c == U'l' || c == U'r' ? Final::N : Final::Stop;
+      if (j == s.size()) i = j;
+      else ++i;
+    }
+    out.push_back(y);
+  }
+}
+
+std::vector<Syl> syllables(const std::string& line) {
+  const std::vector<char32_t> cps = utf8::codepoints(line);
+  std::vector<Syl> out;
+  int last_role = 0;  // what the last consonant did: 1 started a syllable, 2 closed one
+  auto cur = [&]() -> Syl* { return out.empty() || out.back().pause_after > 0 ? nullptr : &out.back(); };
+  auto pause = [&](double p) {
+    if (!out.empty()) out.back().pause_after = std::max(out.back().pause_after, p);
   };
   for (size_t i = 0; i < cps.size(); ++i) {
-    char32_t c = cps[i], next = i + 1 < cps.size() ? cps[i + 1] : U' ';
-    Syllable* cur = out.empty() ? nullptr : &out.back();
-    if (c >= 0x0E40 && c <= 0x0E44) {  // เ แ โ ใ ไ
-      Syllable& s = start();
-      s.leading = true;
-      s.has_vowel = true;
-      s.vowel = c == 0x0E40 ? E : c == 0x0E41 ? AE : c == 0x0E42 ? O : AI;
-    } else if (consonant(c)) {
-      if (cur && cur->leading && !cur->has_onset) {
-        cur->has_onset = true;
-        cur->onset = onset_of(c);
-      } else if (cur && cur->has_onset && cur->fin == Final::None && !follows(next) &&
-                 cur->pause_after == 0) {
-        cur->fin = final_of(c);
-        if (!cur->has_vowel) cur->vowel = O;
-        cur->has_vowel = true;
-      } else {
-        Syllable& s = start();
-        s.has_onset = true;
-        s.onset = onset_of(c);
-        s.vowel = A;
+    const char32_t c = cps[i], next = i + 1 < cps.size() ? cps[i + 1] : U' ';
+    Syl* s = cur();
+    if (c >= 0x0E40 && c <= 0x0E44) {  // เ แ โ ใ ไ come before their consonant
+      Syl y;
+      y.leading = true;
+      if (c == 0x0E40) set_vowel(y, vowel::E, true);
+      else if (c == 0x0E41) set_vowel(y, vowel::AE, true);
+      else if (c == 0x0E42) set_vowel(y, vowel::O, true);
+      else {
+        set_glide(y, vowel::A, vowel::I, false);
+        y.live_vowel = true;
       }
-    } else if (cur && c >= 0x0E30 && c <= 0x0E39) {
-      const Vowel v = c == 0x0E30 || c == 0x0E31 ? A : c == 0x0E32 ? AA : c == 0x0E33 ? AM : c == 0x0E34 ? I
-                    : c == 0x0E35 ? II : c == 0x0E36 ? UE : c == 0x0E37 ? UEE : c == 0x0E38 ? U : UU;
-      if (cur->leading && cur->has_vowel && (c == 0x0E30 || c == 0x0E32)) {
-        // เ-ะ stays short; เ-า glides "ao".
-        if (c == 0x0E32) cur->vowel = Vowel{700, 1000, 450, 850, true};
-        else cur->vowel.long_ = false;
+      y.vmark = c;
+      out.push_back(y);
+      last_role = 0;
+    } else if (c == U'ฤ' || c == U'ฦ') {
+      Syl y;
+      y.onset = Onset::R;
+      y.cls = Cls::Low;
+      set_vowel(y, vowel::UE, false);
+      out.push_back(y);
+      last_role = 1;
+    } else if (is_consonant(c)) {
+      bool asp = false;
+      const Onset o = onset_of(c, asp);
+      if (s && s->leading && s->onset_char == 0) {
+        s->onset = o, s->aspirated = asp, s->onset_char = c, s->cls = class_of(c);
+        last_role = 1;
+      } else if (s && s->onset_char == U'ห' && last_role == 1 && s->fin == Final::None && sonorant(c) &&
+                 (s->leading ? s->vmark >= 0x0E40 && s->vmark <= 0x0E44 : !s->has_vowel)) {
+        s->onset = o, s->onset_char = c;  // a silent ห leads: the syllable takes the high class
+        last_role = 1;
+      } else if (s && s->onset_char == U'อ' && c == U'ย' && !s->has_vowel) {
+        s->onset = Onset::Y, s->onset_char = c;  // อย่า, อยู่: mid class
+        last_role = 1;
+      } else if (s && s->cluster == Onset::None && s->onset_char && in(U"กขคตปผพ", s->onset_char) &&
+                 in(U"รลว", c) && (follows(next) || (s->leading && !s->has_vowel)) && !s->has_vowel &&
+                 last_role == 1 && s->fin == Final::None) {
+        s->cluster = o;
+        last_role = 1;
+      } else if (s && c == U'อ' && s->onset_char && s->fin == Final::None &&
+                 (!s->has_vowel || s->vmark == 0x0E37 || (s->leading && s->vmark == 0x0E40) || s->vmark == 0x0E36)) {
+        // อ as a vowel: -อ (aw), เ-อ (er), -ือ (uea)
+        if (!s->has_vowel) set_vowel(*s, vowel::OO, true);
+        else if (s->vmark == 0x0E40) set_vowel(*s, vowel::ER, true);
+        else set_glide(*s, vowel::UE, vowel::ER, true);
+        s->vmark = U'อ';
+        last_role = 0;
+      } else if (s && c == U'ว' && s->vmark == 0x0E31 && s->fin == Final::None) {
+        set_glide(*s, vowel::U, vowel::ER, true);  // -ัว
+        s->vmark = U'ว';
+        last_role = 0;
+      } else if (s && c == U'ย' && s->vmark == 0x0E35 && s->leading) {
+        set_glide(*s, vowel::I, vowel::ER, true);  // เ-ีย
+        s->vmark = U'ย';
+        last_role = 0;
+      } else if (s && s->onset_char && s->fin == Final::None && !follows(next)) {
+        if (!s->has_vowel) set_vowel(*s, vowel::O, false);  // the unwritten o of a closed syllable
+        s->fin = final_of(c);
+        last_role = 2;
       } else {
-        cur->vowel = v;
+        Syl y;
+        y.onset = o, y.aspirated = asp, y.onset_char = c, y.cls = class_of(c);
+        out.push_back(y);
+        last_role = 1;
       }
-      cur->has_vowel = true;
-    } else if (cur && c == 0x0E47) {
-      cur->vowel.long_ = false;
-    } else if (cur && c >= 0x0E48 && c <= 0x0E4B) {
-      cur->tone = c == 0x0E48 ? Tone::Low : c == 0x0E49 ? Tone::Falling : c == 0x0E4A ? Tone::High : Tone::Rising;
-    } else if (cur && c == 0x0E46) {  // ๆ says the syllable again
-      Syllable copy = *cur;
+    } else if (s && c >= 0x0E30 && c <= 0x0E39) {
+      switch (c) {
+        case 0x0E30:  // ะ
+          if (s->leading) s->long_ = false;
+          else set_vowel(*s, vowel::A, false);
+          break;
+        case 0x0E31: set_vowel(*s, vowel::A, false); break;  // ั
+        case 0x0E32:                                        // า (เ-า glides a-o)
+          if (s->leading && s->vmark == 0x0E40) {
+            set_glide(*s, vowel::A, vowel::U, false);
+            s->live_vowel = true;
+          } else {
+            set_vowel(*s, vowel::A, true);
+          }
+          break;
+        case 0x0E33:  // ำ
+          set_vowel(*s, vowel::A, false);
+          s->fin = Final::M;
+          break;
+        case 0x0E34: set_vowel(*s, vowel::I, false); break;
+        case 0x0E35: set_vowel(*s, vowel::I, true); break;
+        case 0x0E36: set_vowel(*s, vowel::UE, false); break;
+        case 0x0E37: set_vowel(*s, vowel::UE, true); break;
+        case 0x0E38: set_vowel(*s, vowel::U, false); break;
+        case 0x0E39: set_vowel(*s, vowel::U, true); break;
+        default: break;
+      }
+      if (!(s->leading && (c == 0x0E30 || c == 0x0E32))) s->vmark = c;
+      last_role = 0;
+    } else if (s && c == 0x0E47) {  // ็ shortens
+      s->long_ = false;
+    } else if (!out.empty() && c >= 0x0E48 && c <= 0x0E4B) {
+      out.back().mark = static_cast<int>(c - 0x0E47);
+    } else if (!out.empty() && c == 0x0E4C) {  // ์ silences the consonant under it
+      if (last_role == 2) out.back().fin = Final::None;
+      else if (last_role == 1 && !out.back().has_vowel) out.pop_back();
+      last_role = 0;
+    } else if (!out.empty() && c == 0x0E46) {  // ๆ says the word's last syllable again
+      Syl copy = out.back();
+      copy.pause_after = 0;
+      out.back().pause_after = 0.05;
       out.push_back(copy);
-    } else if (c == U' ' || c == U'…' || c == U',' || c == U'.' || c == U'—') {
-      if (cur) cur->pause_after = std::max(cur->pause_after, c == U'…' ? 0.35 : c == U' ' ? 0.12 : 0.2);
-    } else if (c == U'?' || c == U'!') {
-      if (cur) {
-        cur->pause_after = std::max(cur->pause_after, 0.2);
-        for (auto it = out.rbegin(); it != out.rend() && it->pause_after <= 0.2; ++it) {
+    } else if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z')) {
+      std::u32string w;
+      while (i < cps.size() && ((cps[i] >= U'a' && cps[i] <= U'z') || (cps[i] >= U'A' && cps[i] <= U'Z'))) w += cps[i++];
+      --i;
+      if (!out.empty()) pause(0.03);
+      latin_word(w, out);
+      pause(0.06);
+    } else if (c >= U'0' && c <= U'9') {
+      Syl y;
+      y.latin = true;
+      y.onset = (c & 1) ? Onset::S : Onset::N;
+      set_vowel(y, (c % 3) ? vowel::I : vowel::A, true);
+      out.push_back(y);
+      pause(0.04);
+    } else if (c == U' ') {
+      pause(0.09);
+    } else if (c == U',' || c == U';' || c == U':' || c == U'—' || c == U'-') {
+      pause(0.15);
+    } else if (c == U'…') {
+      pause(0.32);
+    } else if (c == U'.' || c == U'?' || c == U'!') {
+      pause(0.2);
+      if (c != U'.')
+        for (auto it = out.rbegin(); it != out.rend(); ++it) {
           (c == U'?' ? it->question : it->exclaim) = true;
-          if (it != out.rbegin() && it->pause_after > 0) break;
+          if (it != out.rbegin() && it->pause_after > 0.1) break;
         }
-      }
-    } else if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9')) {
-      // Latin letters or digits inside a Thai line: one syllable a few letters.
-      if (!cur || cur->pause_after > 0 || (i > 0 && !(cps[i - 1] >= U'A' && cps[i - 1] <= U'z'))) {
-        Syllable& s = start();
-        s.has_onset = true;
-        s.onset = Onset::Stop;
-        s.vowel = (c % 3 == 0) ? I : (c % 3 == 1) ? A : O;
-      }
     }
   }
+  // Unfinished syllables get their unwritten vowel: an open one says "a".
+  for (Syl& y : out)
+    if (!y.has_vowel) set_vowel(y, vowel::A, false);
   return out;
 }
 
-struct VoiceShape {
-  double f0;       // speaking pitch
-  double formant;  // formant scale
-  double speed;
-  double breath;
+// The written tone of a Thai syllable.
+Tone tone_of(const Syl& s) {
+  if (s.latin) return s.stressed ? Tone::Falling : Tone::Mid;
+  const bool live = s.fin == Final::M || s.fin == Final::N || s.fin == Final::Ng || s.fin == Final::GlideI ||
+                    s.fin == Final::GlideU || (s.fin == Final::None && (s.long_ || s.live_vowel));
+  switch (s.mark) {
+    case 1: return s.cls == Cls::Low ? Tone::Falling : Tone::Low;
+    case 2: return s.cls == Cls::Low ? Tone::High : Tone::Falling;
+    case 3: return Tone::High;
+    case 4: return Tone::Rising;
+    default: break;
+  }
+  if (s.cls == Cls::Mid) return live ? Tone::Mid : Tone::Low;
+  if (s.cls == Cls::High) return live ? Tone::Rising : Tone::Low;
+  return live ? Tone::Mid : (s.long_ ? Tone::Falling : Tone::High);
+}
+
+// Pitch contour of a tone: start, middle and end, times the speaking pitch.
+void contour(Tone t, double& a, double& m, double& b) {
+  switch (t) {
+    case Tone::Mid: a = 1.0, m = 1.0, b = 0.97; break;
+    case Tone::Low: a = 0.93, m = 0.86, b = 0.82; break;
+    case Tone::Falling: a = 1.06, m = 1.26, b = 0.8; break;
+    case Tone::High: a = 1.03, m = 1.06, b = 1.22; break;
+    case Tone::Rising: a = 0.9, m = 0.8, b = 1.2; break;
+  }
+}
+
+struct Speaker_ {
+  VoiceShape shape;
+  double speed;  // syllables faster than a plain reading
+  double range;  // how far the tones swing
 };
 
-Buf say(const std::vector<Syllable>& sylls, const VoiceShape& v, Rng& rng) {
-  Buf out(static_cast<size_t>(samples(0.05)), 0.f);
-  BandPass f1(500, 5), f2(1500, 8), f3(2700, 10);
-  LowPass tilt(2800);
-  double ph = 0;
-  const double total = static_cast<double>(sylls.size());
-  for (size_t k = 0; k < sylls.size(); ++k) {
-    const Syllable& s = sylls[k];
-    const double prog = total > 1 ? static_cast<double>(k) / (total - 1) : 0;
-    const double vlen = (s.vowel.long_ ? 0.23 : 0.14) / v.speed;
-    const double flen = (s.fin == Final::None ? 0.0 : 0.06) / v.speed;
-    double olen = 0;
-    Buf syl;
-    // Onset: a burst, a hiss or a hum before the vowel.
-    if (s.onset == Onset::Stop || s.onset == Onset::Aspirated) {
-      olen = s.onset == Onset::Stop ? 0.015 : 0.05;
-      Buf b = noise(olen, rng, [=](double t) { return 0.5 * decay(t, olen / 2); });
-      BandPass bp(1800 * v.formant, 1.5);
-      filter(b, bp);
-      mix(syl, b);
-    } else if (s.onset == Onset::Hiss || s.onset == Onset::Hush || s.onset == Onset::Breath) {
-      olen = 0.07 / v.speed;
-      double fc = s.onset == Onset::Hiss ? 6000 : s.onset == Onset::Hush ? 3200 : 1500;
-      Buf b = noise(olen, rng, [=](double t) { return 0.35 * std::sin(PI * t / olen); });
-      BandPass bp(fc, s.onset == Onset::Breath ? 0.7 : 2.5);
-      filter(b, bp);
-      mix(syl, b);
-      olen *= 0.8;
-    }
-    const double base = v.f0 * (1 - 0.12 * prog) * (s.exclaim ? 1.12 : 1.0) * (1 + 0.03 * (rng.randf() - 0.5));
-    const double voiced = vlen + flen + (s.onset == Onset::Nasal || s.onset == Onset::Liquid ? 0.04 : 0);
-    Buf vb(static_cast<size_t>(samples(voiced + 0.02)));
-    const bool last_of_phrase = s.pause_after > 0 || k + 1 == sylls.size();
-    for (size_t i = 0; i < vb.size(); ++i) {
-      double t = static_cast<double>(i) / SR, x = std::min(1.0, t / voiced);
-      double c = 1.0;
-      switch (s.tone) {
-        case Tone::Mid: c = 1.0; break;
-        case Tone::Low: c = 0.88 - 0.04 * x; break;
-        case Tone::Falling: c = 1.12 - 0.3 * x; break;
-        case Tone::High: c = 1.12 + 0.08 * x; break;
-        case Tone::Rising: c = 0.9 - 0.06 * std::sin(PI * x) + 0.3 * x * x; break;
-      }
-      if (s.question && last_of_phrase) c *= 1 + 0.35 * x * x;
-      double f = base * c * (1 + 0.01 * std::sin(TAU * 5.5 * t));
-      ph += f / SR;
-      double src = wave_at(Wave::Saw, ph) + v.breath * (rng.randf() * 2 - 1);
-      // Formants glide across the vowel, then close toward the final.
-      double a1 = s.vowel.f1 + (s.vowel.f1b - s.vowel.f1) * x, a2 = s.vowel.f2 + (s.vowel.f2b - s.vowel.f2) * x;
-      const double final_at = voiced - flen;
-      bool in_final = t > final_at;
-      bool in_nasal_onset = (s.onset == Onset::Nasal || s.onset == Onset::Liquid) && t < 0.04;
-      if (in_final && s.fin == Final::Nasal) a1 = 280, a2 = 1100;
-      if (in_nasal_onset) a1 = 300, a2 = s.onset == Onset::Nasal ? 1000 : 1300;
-      f1.set(a1 * v.formant, 6);
-      f2.set(a2 * v.formant, 9);
-      f3.set(2700 * v.formant, 12);
-      double y = tilt(src);
-      y = f1(y) * 1.0 + f2(y) * 0.55 + f3(y) * 0.25;
-      double env = std::min(1.0, t / 0.015) * std::min(1.0, (voiced - t) / 0.03 + (s.fin == Final::Stop ? 0 : 0.2));
-      if (in_final && s.fin == Final::Stop) env *= std::max(0.0, 1 - (t - final_at) / 0.012);  // a closure, not a click
-      if (in_final && s.fin == Final::Nasal) env *= 0.5;
-      if (in_nasal_onset) env *= 0.45;
-      vb[i] = static_cast<float>(y * std::max(0.0, env) * (s.exclaim ? 1.2 : 1.0));
-    }
-    mix(syl, vb, samples(olen));
-    mix(out, syl, static_cast<int>(out.size()));
-    double gap = 0.02 / v.speed + s.pause_after / v.speed;
-    out.resize(out.size() + static_cast<size_t>(samples(gap)), 0.f);
+Formants onset_formants(Onset o, const Formants& v) {
+  switch (o) {
+    case Onset::M: return vowel::M;
+    case Onset::N: return vowel::N;
+    case Onset::Ng: return Formants{270, 1200, 2400};
+    case Onset::Y: return vowel::I;
+    case Onset::W: return vowel::U;
+    case Onset::L: return Formants{360, 1150, 2650};
+    case Onset::R: return Formants{430, 1300, 1900};
+    default: return v;
   }
-  out.resize(out.size() + static_cast<size_t>(samples(0.08)), 0.f);
-  return out;
+}
+
+// The segments of one syllable.
+void speak(const Syl& s, const Speaker_& sp, double base, double amp, bool phrase_end, std::vector<Seg>& segs) {
+  const double k = 1 / sp.speed;
+  const Formants v0 = s.from;
+  auto silence = [&](double d) {
+    Seg g;
+    g.dur = d * k;
+    g.amp0 = g.amp1 = 0;
+    g.from = g.to = v0;
+    segs.push_back(g);
+  };
+  auto burst = [&](double d, double lo, double hi, double lvl) {
+    Seg g;
+    g.dur = d * k;
+    g.amp0 = g.amp1 = 0;
+    g.from = g.to = v0;
+    g.hiss = lvl, g.hiss_lo = lo, g.hiss_hi = hi, g.hiss_q = 1.4;
+    segs.push_back(g);
+  };
+  auto breath = [&](double d, double lvl) {  // aspiration through the vowel's formants
+    Seg g;
+    g.dur = d * k;
+    g.amp0 = g.amp1 = lvl;
+    g.breath = 1;
+    g.from = g.to = v0;
+    segs.push_back(g);
+  };
+  auto hum = [&](Formants f, double d, double lvl, double p) {
+    Seg g;
+    g.dur = d * k;
+    g.from = f, g.to = v0;
+    g.amp0 = lvl * 0.6, g.amp1 = lvl;
+    g.pitch0 = g.pitch_mid = g.pitch1 = p;
+    segs.push_back(g);
+  };
+  double a = 1, m = 1, b = 1;
+  contour(s.tone, a, m, b);
+  a = 1 + (a - 1) * sp.range, m = 1 + (m - 1) * sp.range, b = 1 + (b - 1) * sp.range;
+  if (s.exclaim) a *= 1.08, m *= 1.12, b *= 1.05;
+  if (s.question && phrase_end) b *= 1.28, m *= 1.05;
+  const double p0 = base * a;
+  // Onset.
+  switch (s.onset) {
+    case Onset::Velar: silence(0.02), burst(0.014, 1500, 3000, 0.5); break;
+    case Onset::Dental: silence(0.02), burst(0.01, 3500, 7000, 0.45); break;
+    case Onset::Labial: silence(0.022), burst(0.008, 500, 1500, 0.55); break;
+    case Onset::Affricate: silence(0.015), burst(0.06, 2500, 6000, 0.3); break;
+    case Onset::S: burst(0.085, 4500, 10000, 0.3); break;
+    case Onset::F: burst(0.06, 1500, 8000, 0.14); break;
+    case Onset::H: breath(0.05, 0.4); break;
+    case Onset::None: silence(0.006); break;
+    default: hum(onset_formants(s.onset, v0), s.onset == Onset::R ? 0.03 : 0.05, 0.55 * amp, p0); break;
+  }
+  if (s.aspirated) breath(0.04, 0.35);
+  if (s.cluster != Onset::None) hum(onset_formants(s.cluster, v0), 0.03, 0.6 * amp, p0);
+  // Vowel under the tone; a final takes the contour's last fifth.
+  double vd = (s.long_ ? 0.2 : 0.11) * (phrase_end ? 1.35 : 1.0);
+  if (s.latin) vd = (s.long_ ? 0.17 : 0.12) * (s.stressed ? 1.15 : 1.0) * (phrase_end ? 1.3 : 1.0);
+  const bool has_final = s.fin != Final::None;
+  const double split = has_final ? 0.8 : 1.0;
+  const double pe = bezier(a, m, b, split), pm = bezier(a, m, b, split * 0.5);
+  Seg vs;
+  vs.dur = vd * k;
+  vs.from = v0, vs.to = s.to;
+  vs.pitch0 = p0, vs.pitch_mid = base * (2 * pm - 0.5 * (a + pe)), vs.pitch1 = base * pe;
+  vs.amp0 = amp, vs.amp1 = amp * (has_final ? 0.95 : (phrase_end ? 0.55 : 0.8));
+  vs.breath = 0.05;
+  segs.push_back(vs);
+  const double pf = base * b;
+  auto final_hum = [&](Formants f, double d, double lvl) {
+    Seg g;
+    g.dur = d * k;
+    g.from = s.to, g.to = f;
+    g.amp0 = amp * lvl, g.amp1 = amp * lvl * 0.5;
+    g.pitch0 = base * pe, g.pitch_mid = base * (pe + b) / 2, g.pitch1 = pf;
+    segs.push_back(g);
+  };
+  switch (s.fin) {
+    case Final::M: final_hum(vowel::M, 0.075, 0.6); break;
+    case Final::N: final_hum(vowel::N, 0.07, 0.6); break;
+    case Final::Ng: final_hum(Formants{270, 1200, 2400}, 0.075, 0.6); break;
+    case Final::GlideI: final_hum(vowel::I, 0.07, 0.85); break;
+    case Final::GlideU: final_hum(vowel::U, 0.07, 0.85); break;
+    case Final::Stop: {
+      // An unreleased stop: the voice closes off quickly.
+      Seg g;
+      g.dur = 0.018 * k;
+      g.from = s.to, g.to = Formants{300, s.to.f2, s.to.f3};
+      g.amp0 = amp * 0.8, g.amp1 = 0;
+      g.pitch0 = g.pitch_mid = g.pitch1 = base * pe;
+      segs.push_back(g);
+      silence(0.035);
+      break;
+    }
+    case Final::None: break;
+  }
+  silence(0.018 + s.pause_after);
 }
 
 }  // namespace
 
-Buf make_voice(const std::string& thai, Speaker who, const std::string& id) {
+Buf make_voice(const std::string& thai, const std::string& english, Speaker who, const std::string& id) {
   Rng rng(seed_of(id));
-  VoiceShape v = who == Speaker::Wife ? VoiceShape{228, 1.14, 1.05, 0.06} : VoiceShape{118, 1.0, 0.92, 0.04};
-  auto sylls = syllables(thai);
-  if (sylls.empty()) sylls.emplace_back();
-  Buf b = say(sylls, v, rng);
-  normalize(b, 0.8);
-  edges(b, 0.005, 0.05);
+  std::vector<Syl> sylls = syllables(thai);
+  if (sylls.empty()) sylls = syllables(english);
+  if (sylls.empty()) {
+    Syl y;
+    set_vowel(y, vowel::A, true);
+    sylls.push_back(y);
+  }
+  // The English twin's punctuation colours the whole line.
+  const bool en_question = english.find('?') != std::string::npos;
+  const bool en_exclaim = english.find('!') != std::string::npos;
+  if (en_question && !sylls.back().question) sylls.back().question = true;
+  if (en_exclaim)
+    for (Syl& y : sylls) y.exclaim = y.exclaim || (&y == &sylls.back() || y.pause_after > 0.15);
+  for (Syl& y : sylls) y.tone = tone_of(y);
+
+  Speaker_ sp;
+  if (who == Speaker::Wife) sp = {{236, 1.18, 0.012, 5.8, 0.0}, 1.1, 1.25};
+  else sp = {{112, 0.96, 0.01, 5.0, 0.18}, 0.93, 0.9};
+  // Each line its own small mood: a touch higher or lower, quicker or slower.
+  sp.shape.f0 *= 1 + rng.randf_range(-0.04, 0.04);
+  sp.speed *= 1 + rng.randf_range(-0.05, 0.05);
+  if (en_exclaim) sp.speed *= 1.06, sp.shape.f0 *= 1.05;
+
+  std::vector<Seg> segs;
+  {
+    Seg lead;
+    lead.dur = 0.03;
+    lead.amp0 = lead.amp1 = 0;
+    segs.push_back(lead);
+  }
+  size_t phrase_start = 0;
+  for (size_t k = 0; k < sylls.size(); ++k) {
+    const Syl& y = sylls[k];
+    const bool phrase_end = y.pause_after >= 0.09 || k + 1 == sylls.size();
+    // Declination: the pitch drifts down through a phrase and resets after.
+    size_t phrase_len = 1;
+    while (phrase_start + phrase_len < sylls.size() && sylls[phrase_start + phrase_len - 1].pause_after < 0.09) ++phrase_len;
+    const double prog = phrase_len > 1 ? static_cast<double>(k - phrase_start) / static_cast<double>(phrase_len - 1) : 0;
+    const double base = (1.04 - 0.1 * prog) * (y.exclaim ? 1.06 : 1.0);
+    const double amp = (0.82 + 0.18 * rng.randf()) * (y.exclaim ? 1.15 : 1.0) * (phrase_end ? 1.0 : 0.95);
+    speak(y, sp, base, amp, phrase_end, segs);
+    if (phrase_end) phrase_start = k + 1;
+  }
+  Buf b = render_voice(segs, sp.shape, rng, 0.012);
+  add_room(b, 0.05, 0.25, 0.5, 0.15);
+  level(b, -16, -1.5);
+  edges(b, 0.004, 0.04);
   return b;
 }
 

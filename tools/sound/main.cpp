@@ -6,6 +6,7 @@
 // last run (keys kept in assets/audio/.soundgen.json), and written only when
 // its bytes differ, so a build with nothing new to make takes no time.
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -46,6 +47,14 @@ struct Job {
   std::function<std::string()> make;
 };
 
+// Ids become file names: only letters, digits and underscores.
+bool safe_id(const std::string& id) {
+  if (id.empty()) return false;
+  for (char c : id)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,16 +70,26 @@ int main(int argc, char** argv) {
   for (const std::string& id : effect_ids())
     jobs.push_back({"sfx/" + id + ".wav", rev + "|fx|" + id, [id] { return wav_bytes(make_effect(id)); }});
   for (const std::string& id : music_ids())
-    jobs.push_back({"music/" + id + ".ogg", rev + "|music|" + id, [id] { return ogg_bytes(make_music(id), 0.35f); }});
-  auto voice = [&](const std::string& id, const std::string& th, Speaker who) {
-    std::string tag = who == Speaker::Wife ? "wife" : "man";
-    jobs.push_back({"sfx/voice/" + id + ".ogg", rev + "|voice|" + tag + "|" + id + "|" + th,
-                    [id, th, who] { return ogg_bytes(make_voice(th, who, id), 0.2f); }});
+    jobs.push_back({"music/" + id + ".ogg", rev + "|music|" + id, [id] { return ogg_bytes(make_music(id), 0.4f); }});
+  auto voice = [&](const std::string& id, const std::string& th, const std::string& en, Speaker who) {
+    const std::string tag = who == Speaker::Wife ? "wife" : "man";
+    jobs.push_back({"sfx/voice/" + id + ".ogg", rev + "|voice|" + tag + "|" + id + "|" + th + "|" + en,
+                    [id, th, en, who] { return ogg_bytes(make_voice(th, en, who, id), 0.3f); }});
   };
-  for (const std::string& id : VoiceLines::ids())
-    voice(id, VoiceLines::get_line(id).th, id.rfind("voice_man_", 0) == 0 ? Speaker::Husband : Speaker::Wife);
+  for (const std::string& id : VoiceLines::ids()) {
+    const VoiceLine line = VoiceLines::get_line(id);
+    voice(id, line.th, line.en, id.rfind("voice_man_", 0) == 0 ? Speaker::Husband : Speaker::Wife);
+  }
+  // Event, nag and saying lines are the wife's.
   for (const auto* family : {&PhraseVoices::event_rows(), &PhraseVoices::nag_rows(), &PhraseVoices::saying_rows()})
-    for (const PhraseRow& r : *family) voice(r.id, r.th, Speaker::Wife);
+    for (const PhraseRow& r : *family) voice(r.id, r.th, r.en, Speaker::Wife);
+
+  std::erase_if(jobs, [&](const Job& j) {
+    const std::string id = std::filesystem::path(j.rel).stem().string();
+    if (safe_id(id)) return false;
+    std::fprintf(stderr, "zt_soundgen: skipping an id that is no file name: %s\n", id.c_str());
+    return true;
+  });
 
   // What was made last time.
   const std::filesystem::path keys_path = out / ".soundgen.json";
@@ -84,35 +103,36 @@ int main(int argc, char** argv) {
   }
   std::vector<const Job*> todo;
   for (const Job& j : jobs) {
-    const std::string want = md5_hex(j.key);
-    if (js::s(keys, j.rel.c_str()) == want && std::filesystem::exists(out / j.rel)) continue;
+    if (js::s(keys, j.rel.c_str()) == md5_hex(j.key) && std::filesystem::exists(out / j.rel)) continue;
     todo.push_back(&j);
   }
 
   std::atomic<size_t> next{0};
-  std::atomic<int> written{0};
+  std::atomic<int> written{0}, failed{0};
   std::mutex mu;
   auto worker = [&] {
     for (size_t i; (i = next++) < todo.size();) {
       const Job& j = *todo[i];
-      std::string bytes = j.make();
-      if (bytes.empty()) {
+      const std::string bytes = j.make();
+      const Write w = bytes.empty() ? Write::Failed : write_if_changed(out / j.rel, bytes);
+      if (w == Write::Failed) {
         std::fprintf(stderr, "zt_soundgen: could not make %s\n", j.rel.c_str());
+        ++failed;
         continue;
       }
-      if (write_if_changed(out / j.rel, bytes)) ++written;
+      if (w == Write::Written) ++written;
       std::lock_guard<std::mutex> lock(mu);
       keys[j.rel] = md5_hex(j.key);
     }
   };
-  unsigned n = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+  const unsigned n = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
   std::vector<std::thread> pool;
   for (unsigned k = 0; k < n; ++k) pool.emplace_back(worker);
   for (auto& t : pool) t.join();
 
-  if (!todo.empty()) write_if_changed(keys_path, keys.dump(1, '\t') + "\n");
-  double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  if (!todo.empty() && write_if_changed(keys_path, keys.dump(1, '\t') + "\n") == Write::Failed) ++failed;
+  const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   std::printf("zt_soundgen: %zu sounds, %zu remade, %d files written in %.1f s\n", jobs.size(), todo.size(),
-              written.load(), secs);
-  return 0;
+              written.load(), took);
+  return failed.load() ? 1 : 0;
 }
