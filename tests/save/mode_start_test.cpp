@@ -6,12 +6,24 @@
 #include <sstream>
 
 #include "autoload/AccountService.hpp"
+#include "autoload/AdService.hpp"
+#include "autoload/AirportRoamManager.hpp"
 #include "autoload/ButterflyManager.hpp"
+#include "autoload/ComfortBuffs.hpp"
+#include "autoload/DailyReturnManager.hpp"
 #include "autoload/DemandDeck.hpp"
+#include "autoload/DivorceManager.hpp"
+#include "autoload/GamblingDebtManager.hpp"
 #include "autoload/GameState.hpp"
 #include "autoload/GikManager.hpp"
+#include "autoload/GinKhaoManager.hpp"
+#include "autoload/GoldManager.hpp"
 #include "autoload/ModeManager.hpp"
+#include "autoload/RandomEventManager.hpp"
 #include "autoload/SaveManager.hpp"
+#include "autoload/SecretBankManager.hpp"
+#include "autoload/TwistManager.hpp"
+#include "autoload/WifeAbsenceManager.hpp"
 #include "data/Backgrounds.hpp"
 #include "support/TestServices.hpp"
 
@@ -259,14 +271,83 @@ TEST(ModeStart, PlayAgainInAChallengeTakesTheDefaultPreset) {
 TEST(ModeStart, WhatOutlivesARun) {
   test::TestServices svc(10);
   auto& gs = svc->get<GameState>();
-  svc->get<ButterflyManager>().nights_out = 4;
   svc->get<ModeManager>().start_mode("play_as_wife");
   gs.gallery_unlock("twist_first_run");
+
+  // Every life manager and meta service away from its run-start state.
+  svc->get<GikManager>().add_random_gik("Leftover");
+  svc->get<GoldManager>().gold_hunger = 40;
+  svc->get<GinKhaoManager>().last_ask_day = 7;
+  svc->get<GamblingDebtManager>().outstanding_debt = 9000;
+  svc->get<AirportRoamManager>().husband_away = true;
+  svc->get<WifeAbsenceManager>().return_after = 3;
+  svc->get<DivorceManager>().state = "divorced";
+  svc->get<SecretBankManager>().days_since_discovery = 2;
+  svc->get<ButterflyManager>().nights_out = 4;
+  svc->get<TwistManager>().twists_seen = {"monsoon_flood"};
+  svc->get<TwistManager>().days_since_twist = 9;
+  svc->get<RandomEventManager>().days_since_event = 6;
+  svc->get<ComfortBuffs>().add_inventory("nice_5m", 2);
+  svc->get<AdService>().reigns_cards_since_break = 4;
+  svc->get<DailyReturnManager>().streak = 4;
+
   svc->get<ModeManager>().start_mode("main_story");
-  EXPECT_EQ(svc->get<ButterflyManager>().nights_out, 4);
-  EXPECT_NE(std::find(gs.gallery_unlocks.begin(), gs.gallery_unlocks.end(), "twist_first_run"),
-            gs.gallery_unlocks.end());
-  EXPECT_FALSE(gs.play_as_wife);
+
+  struct Case {
+    const char* what;
+    bool holds;
+  };
+  const Case cases[] = {
+      // reset by the run start
+      {"giks", svc->get<GikManager>().giks().size() <= 1 &&  // at most the deck's starting sponsor
+                   std::none_of(svc->get<GikManager>().giks().begin(), svc->get<GikManager>().giks().end(),
+                                [](const GikRecord& g) { return g.name == "Leftover"; })},
+      {"gold", svc->get<GoldManager>().gold_hunger == 0},
+      {"gin_khao", svc->get<GinKhaoManager>().last_ask_day == -1},
+      {"gamble", svc->get<GamblingDebtManager>().outstanding_debt == 0},
+      {"airport", !svc->get<AirportRoamManager>().husband_away},
+      {"wife_trip", svc->get<WifeAbsenceManager>().return_after == 12},
+      {"divorce", svc->get<DivorceManager>().state == "ok"},
+      {"secret_banks", svc->get<SecretBankManager>().days_since_discovery == 99},
+      {"role", !gs.play_as_wife},
+      // kept across runs
+      {"butterfly", svc->get<ButterflyManager>().nights_out == 4},
+      {"twists", svc->get<TwistManager>().twists_seen.size() == 1 && svc->get<TwistManager>().days_since_twist == 9},
+      {"events_days", svc->get<RandomEventManager>().days_since_event == 6},
+      {"comfort", svc->get<ComfortBuffs>().inventory_count("nice_5m") == 2},
+      {"ads", svc->get<AdService>().reigns_cards_since_break == 4},
+      {"daily_return", svc->get<DailyReturnManager>().streak == 4},
+      {"souvenirs", std::find(gs.gallery_unlocks.begin(), gs.gallery_unlocks.end(), "twist_first_run") !=
+                        gs.gallery_unlocks.end()},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(c.holds) << c.what;
+}
+
+TEST(ModeStart, LifeManagersAreResetBeforeTheDeckDrawsAnything) {
+  // The secret accounts are the only reset that draws; they must draw first,
+  // before the deck's reset and the background roll.
+  test::TestServices run(21), twin(21);
+  run->get<ModeManager>().start_mode("main_story");
+  auto& banks = twin->get<SecretBankManager>();
+  banks.reset();
+  EXPECT_EQ(run->get<SecretBankManager>().to_save(), banks.to_save());
+}
+
+TEST(ModeStart, TheRoleIsSetBeforeTheDeckResets) {
+  // A husband run after a play-as-wife run gets its chance of a starting
+  // sponsor; a play-as-wife run after a husband run never gets one.
+  int husband_sponsored = 0;
+  for (uint64_t seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    test::TestServices svc(seed);
+    auto& modes = svc->get<ModeManager>();
+    modes.start_mode("play_as_wife");
+    modes.start_mode("main_story");
+    husband_sponsored += !svc->get<DemandDeck>().sponsors.empty();
+    modes.start_mode("play_as_wife");
+    EXPECT_TRUE(svc->get<DemandDeck>().sponsors.empty());
+  }
+  EXPECT_GT(husband_sponsored, 0);
 }
 
 }  // namespace

@@ -2,11 +2,27 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "autoload/AdService.hpp"
+#include "autoload/AirportRoamManager.hpp"
+#include "autoload/ButterflyManager.hpp"
+#include "autoload/ComfortBuffs.hpp"
+#include "autoload/DailyReturnManager.hpp"
 #include "autoload/DemandDeck.hpp"
+#include "autoload/GamblingDebtManager.hpp"
 #include "autoload/GameState.hpp"
+#include "autoload/GikManager.hpp"
+#include "autoload/GinKhaoManager.hpp"
+#include "autoload/GoldManager.hpp"
+#include "autoload/HusbandWantManager.hpp"
+#include "autoload/RandomEventManager.hpp"
 #include "autoload/SaveManager.hpp"
+#include "autoload/SecretBankManager.hpp"
+#include "autoload/TrophyService.hpp"
+#include "autoload/TwistManager.hpp"
+#include "autoload/WifeAbsenceManager.hpp"
 #include "autoload/WifeWantManager.hpp"
 #include "support/TestServices.hpp"
 
@@ -222,6 +238,119 @@ TEST(SaveFile, UnknownEntriesAndWrongTypesKeepWhatTheyCan) {
   EXPECT_EQ(now["events_days"], 0);
   EXPECT_FALSE(now.contains("mystery_service"));
   EXPECT_EQ(now["version"], 1);
+}
+
+// One document with every entry set away from its defaults: each owner must
+// end up holding its own entry (not a copy kept for it), and the entries
+// that write into the run record must come after "game".
+TEST(SaveFile, EveryEntryReachesItsOwnerInTableOrder) {
+  const Json doc = {
+      {"version", 1},
+      {"game",
+       {{"money", 640},
+        {"butterfly_active", false},
+        {"beach_bum", true},
+        {"flags", {{"divorced", true}, {"divorce_proceedings", true}, {"crypto", true}}}}},
+      {"giks", Json::array({{{"name", "Boonmee"}, {"rich", true}, {"danger", 4}, {"affection", 33}, {"male", true}}})},
+      {"butterfly", {{"nights_out", 6}, {"active", true}}},
+      {"twists", {{"twists_seen", {"monsoon_flood"}}, {"days_since_twist", 9}}},
+      {"gold", {{"days_without_gold", 5}, {"gold_hunger", 40}, {"gifts_given", 2}}},
+      {"gin_khao", {{"asks_today", 3}, {"meals_today", 2}, {"skips_today", 1}, {"last_ask_day", 7}}},
+      {"gamble", {{"outstanding_debt", 9000}, {"days_since_episode", 4}}},
+      {"airport", {{"husband_away", true}, {"days_away", 3}}},
+      {"wife_trip", {{"wife_away", true}, {"return_after", 5}, {"excuse_id", "aunt_sick"}}},
+      {"want", {{"current_want", {{"kind", "gold"}, {"id", "want_gold"}}}, {"last_kind", "gold"}}},
+      {"husband_want", {{"current", {{"kind", "beer"}}}, {"turns_since_surface", 5}, {"sulk_left", 1}}},
+      {"secret_banks", {{"husband_balance", 1234}, {"wife_discovered", true}}},
+      {"divorce", Json::object()},  // an empty entry resets, clearing the two flags "game" brought
+      {"daily_return", {{"last_calendar_day", "2026-12-30"}, {"streak", 4}}},
+      {"comfort", {{"inventory", {{"nice_5m", 3}}}}},
+      {"trophies", {{"unlocked", {"man_wins_dump"}}, {"stats", {{"dumps", 2}}}}},
+      {"ads", {{"reigns_cards_since_break", 4}, {"last_break_unix", 1798600000}}},
+      {"reigns", {{"love", 71}, {"beach_bum", false}}},  // the deck's beach state wins over the record's
+      {"events_days", 6.8}};
+
+  struct Probe {
+    const char* key;
+    std::function<void(Services&)> check;
+  };
+  const Probe probes[] = {
+      {"game", [](Services& s) { EXPECT_EQ(s.get<GameState>().money, 640); }},
+      {"giks",
+       [](Services& s) {
+         ASSERT_EQ(s.get<GikManager>().giks().size(), 1u);
+         EXPECT_EQ(s.get<GikManager>().giks()[0].name, "Boonmee");
+         EXPECT_EQ(s.get<GikManager>().giks()[0].danger, 4);
+       }},
+      {"butterfly",
+       [](Services& s) {
+         EXPECT_EQ(s.get<ButterflyManager>().nights_out, 6);
+         EXPECT_TRUE(s.get<GameState>().butterfly_active);
+       }},
+      {"twists",
+       [](Services& s) {
+         EXPECT_EQ(s.get<TwistManager>().twists_seen, (std::vector<std::string>{"monsoon_flood"}));
+         EXPECT_EQ(s.get<TwistManager>().days_since_twist, 9);
+       }},
+      {"gold", [](Services& s) { EXPECT_EQ(s.get<GoldManager>().gold_hunger, 40); }},
+      {"gin_khao", [](Services& s) { EXPECT_EQ(s.get<GinKhaoManager>().last_ask_day, 7); }},
+      {"gamble", [](Services& s) { EXPECT_EQ(s.get<GamblingDebtManager>().outstanding_debt, 9000); }},
+      {"airport", [](Services& s) { EXPECT_TRUE(s.get<AirportRoamManager>().husband_away); }},
+      {"wife_trip",
+       [](Services& s) {
+         EXPECT_EQ(s.get<WifeAbsenceManager>().return_after, 5);
+         EXPECT_EQ(s.get<WifeAbsenceManager>().excuse_id, "aunt_sick");
+       }},
+      {"want",
+       [](Services& s) {
+         EXPECT_EQ(js::s(s.get<WifeWantManager>().current_want, "id"), "want_gold");
+         EXPECT_EQ(s.get<WifeWantManager>().last_kind, "gold");
+       }},
+      {"husband_want",
+       [](Services& s) {
+         EXPECT_EQ(js::s(s.get<HusbandWantManager>().current, "kind"), "beer");
+         EXPECT_EQ(s.get<HusbandWantManager>().turns_since_surface, 5);
+       }},
+      {"secret_banks",
+       [](Services& s) {
+         EXPECT_EQ(s.get<SecretBankManager>().husband_balance, 1234);
+         EXPECT_TRUE(s.get<SecretBankManager>().wife_discovered);
+       }},
+      {"divorce",
+       [](Services& s) {
+         auto& gs = s.get<GameState>();
+         EXPECT_FALSE(gs.has_flag("divorced"));
+         EXPECT_FALSE(gs.has_flag("divorce_proceedings"));
+         EXPECT_TRUE(gs.has_flag("crypto"));
+       }},
+      {"daily_return", [](Services& s) { EXPECT_EQ(s.get<DailyReturnManager>().streak, 4); }},
+      {"comfort", [](Services& s) { EXPECT_EQ(s.get<ComfortBuffs>().inventory_count("nice_5m"), 3); }},
+      {"trophies",
+       [](Services& s) {
+         EXPECT_EQ(s.get<TrophyService>().unlocked(), (std::vector<std::string>{"man_wins_dump"}));
+         EXPECT_EQ(s.get<TrophyService>().stats().at("dumps"), 2);
+       }},
+      {"ads", [](Services& s) { EXPECT_EQ(s.get<AdService>().reigns_cards_since_break, 4); }},
+      {"reigns",
+       [](Services& s) {
+         EXPECT_EQ(s.get<DemandDeck>().love, 71);
+         EXPECT_FALSE(s.get<GameState>().beach_bum);
+         EXPECT_FALSE(s.get<DemandDeck>().last_card.id.empty());  // no card saved: one is drawn
+       }},
+      {"events_days", [](Services& s) { EXPECT_EQ(s.get<RandomEventManager>().days_since_event, 6); }},
+  };
+
+  test::TestServices svc;
+  auto& save = svc->get<SaveManager>();
+  write_file(save.SAVE_PATH(), doc.dump());
+  ASSERT_TRUE(save.load_game());
+  std::vector<std::string> probed;
+  for (const auto& p : probes) {
+    SCOPED_TRACE(p.key);
+    probed.emplace_back(p.key);
+    p.check(*svc);
+  }
+  EXPECT_EQ(probed, SaveManager::entry_keys());
 }
 
 TEST(SaveFile, SavesAskedForDuringALoadAreWrittenOnceAfterIt) {
