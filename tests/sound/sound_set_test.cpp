@@ -58,7 +58,7 @@ struct Pcm {
   double seconds() const { return rate ? static_cast<double>(frames()) / rate : 0; }
 };
 
-class SoundSet : public ::testing::Test {
+class BuiltSounds : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -106,7 +106,7 @@ protected:
   static inline bool opened_ = false;
 };
 
-TEST_F(SoundSet, EverySoundIdHasItsFileWhereTheAudioServiceLooks) {
+TEST_F(BuiltSounds, EverySoundIdHasItsFileWhereTheAudioServiceLooks) {
   test::TestServices ts;
   AudioBus& bus = ts->get<AudioBus>();
   bus.set_asset_root(ZT_SOURCE_DIR);
@@ -122,7 +122,7 @@ TEST_F(SoundSet, EverySoundIdHasItsFileWhereTheAudioServiceLooks) {
   EXPECT_GE(voices, 105u);
 }
 
-TEST_F(SoundSet, EveryFileDecodesAndIsNeitherSilentNorClippedNorOddlyLong) {
+TEST_F(BuiltSounds, EveryFileDecodesAndIsNeitherSilentNorClippedNorOddlyLong) {
   struct Range {
     double min_s, max_s;
   };
@@ -161,7 +161,7 @@ TEST_F(SoundSet, EveryFileDecodesAndIsNeitherSilentNorClippedNorOddlyLong) {
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
-TEST_F(SoundSet, EveryBedLoopsWithoutAClickAtTheSeam) {
+TEST_F(BuiltSounds, EveryBedLoopsWithoutAClickAtTheSeam) {
   for (const std::string& id : BEDS) {
     Pcm pcm;
     ASSERT_TRUE(decode(AUDIO + "music/" + id + ".ogg", pcm)) << id << ": " << BUILD_HINT;

@@ -29,6 +29,7 @@ struct Syl {
   char32_t onset_char = 0;
   Formants from = vowel::A, to = vowel::A;
   bool has_vowel = false, long_ = false, leading = false, live_vowel = false;
+  bool closed = false;  // its final was silenced (์): it takes no other
   char32_t vmark = 0;  // the vowel sign that set the vowel
   Final fin = Final::None;
   int mark = 0;  // tone mark 1..4 (่ ้ ๊ ๋)
@@ -174,23 +175,26 @@ std::vector<Syl> syllables(const std::string& line) {
     } else if (is_consonant(c)) {
       bool asp = false;
       const Onset o = onset_of(c, asp);
+      const char32_t after = i + 2 < cps.size() ? cps[i + 2] : U' ', third = i + 3 < cps.size() ? cps[i + 3] : U' ';
+      // This consonant starts the next syllable rather than closing this one
+      // when it heads a cluster (กว่า) or carries the vowel อ (ทอง, รอบ).
+      const bool starts_next = (in(U"กขคตปผพ", c) && in(U"รลว", next) && follows(after) && after != 0x0E4C) ||
+                               (next == U'อ' && !follows(after) && !(after == U'ย' && follows(third)));
       if (s && s->leading && s->onset_char == 0) {
         s->onset = o, s->aspirated = asp, s->onset_char = c, s->cls = class_of(c);
         last_role = 1;
       } else if (s && s->onset_char == U'ห' && last_role == 1 && s->fin == Final::None && sonorant(c) &&
                  (s->leading ? s->vmark >= 0x0E40 && s->vmark <= 0x0E44 : !s->has_vowel)) {
-        s->onset = o, s->onset_char = c;  // a silent ห leads: the syllable takes the high class
+        s->onset = o, s->onset_char = c;  // a silent ห leads: the syllable keeps the high class
         last_role = 1;
-      } else if (s && s->onset_char == U'อ' && c == U'ย' && !s->has_vowel) {
+      } else if (s && s->onset_char == U'อ' && last_role == 1 && c == U'ย' && !s->has_vowel) {
         s->onset = Onset::Y, s->onset_char = c;  // อย่า, อยู่: mid class
         last_role = 1;
-      } else if (s && s->cluster == Onset::None && s->onset_char && in(U"กขคตปผพ", s->onset_char) &&
-                 in(U"รลว", c) && (follows(next) || (s->leading && !s->has_vowel)) && !s->has_vowel &&
-                 last_role == 1 && s->fin == Final::None) {
-        s->cluster = o;
-        last_role = 1;
+      } else if (s && last_role == 1 && s->cluster == Onset::None && in(U"กขคตปผพ", s->onset_char) && in(U"รลว", c) &&
+                 s->fin == Final::None && (s->leading ? true : !s->has_vowel && follows(next))) {
+        s->cluster = o;  // กร, ปล, คว ...: two consonants, one onset
       } else if (s && c == U'อ' && s->onset_char && s->fin == Final::None &&
-                 (!s->has_vowel || s->vmark == 0x0E37 || (s->leading && s->vmark == 0x0E40) || s->vmark == 0x0E36)) {
+                 (!s->has_vowel || s->vmark == 0x0E37 || (s->leading && s->vmark == 0x0E40))) {
         // อ as a vowel: -อ (aw), เ-อ (er), -ือ (uea)
         if (!s->has_vowel) set_vowel(*s, vowel::OO, true);
         else if (s->vmark == 0x0E40) set_vowel(*s, vowel::ER, true);
@@ -201,11 +205,16 @@ std::vector<Syl> syllables(const std::string& line) {
         set_glide(*s, vowel::U, vowel::ER, true);  // -ัว
         s->vmark = U'ว';
         last_role = 0;
+      } else if (s && c == U'ว' && s->onset_char && !s->has_vowel && s->fin == Final::None && is_consonant(next)) {
+        set_glide(*s, vowel::U, vowel::ER, true);  // -ว- between two consonants: "ua" (ด้วย, ป่วย)
+        s->vmark = U'ว';
+        last_role = 0;
       } else if (s && c == U'ย' && s->vmark == 0x0E35 && s->leading) {
         set_glide(*s, vowel::I, vowel::ER, true);  // เ-ีย
         s->vmark = U'ย';
         last_role = 0;
-      } else if (s && s->onset_char && s->fin == Final::None && !follows(next)) {
+      } else if (s && s->onset_char && s->fin == Final::None && !s->live_vowel && !s->closed && !follows(next) &&
+                 !in(U"ขหอฮฝผฉฌ", c) && !starts_next) {
         if (!s->has_vowel) set_vowel(*s, vowel::O, false);  // the unwritten o of a closed syllable
         s->fin = final_of(c);
         last_role = 2;
@@ -234,7 +243,10 @@ std::vector<Syl> syllables(const std::string& line) {
           set_vowel(*s, vowel::A, false);
           s->fin = Final::M;
           break;
-        case 0x0E34: set_vowel(*s, vowel::I, false); break;
+        case 0x0E34:  // ิ (เ-ิ says "er", as in เงิน)
+          if (s->leading && s->vmark == 0x0E40) set_vowel(*s, vowel::ER, false);
+          else set_vowel(*s, vowel::I, false);
+          break;
         case 0x0E35: set_vowel(*s, vowel::I, true); break;
         case 0x0E36: set_vowel(*s, vowel::UE, false); break;
         case 0x0E37: set_vowel(*s, vowel::UE, true); break;
@@ -244,12 +256,15 @@ std::vector<Syl> syllables(const std::string& line) {
       }
       if (!(s->leading && (c == 0x0E30 || c == 0x0E32))) s->vmark = c;
       last_role = 0;
-    } else if (s && c == 0x0E47) {  // ็ shortens
+    } else if (s && c == 0x0E47) {  // ็ shortens; on a bare consonant it says "aw" (ก็)
+      if (!s->has_vowel) set_vowel(*s, vowel::OO, false);
       s->long_ = false;
+      last_role = 0;
     } else if (!out.empty() && c >= 0x0E48 && c <= 0x0E4B) {
       out.back().mark = static_cast<int>(c - 0x0E47);
+      last_role = 0;
     } else if (!out.empty() && c == 0x0E4C) {  // ์ silences the consonant under it
-      if (last_role == 2) out.back().fin = Final::None;
+      if (last_role == 2) out.back().fin = Final::None, out.back().closed = true;
       else if (last_role == 1 && !out.back().has_vowel) out.pop_back();
       last_role = 0;
     } else if (!out.empty() && c == 0x0E46) {  // ๆ says the word's last syllable again
