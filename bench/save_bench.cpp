@@ -1,7 +1,6 @@
 // Saving and loading the document of a long run: a full log, rosters and a
 // gallery full of souvenirs.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -16,28 +15,10 @@
 #include "core/Log.hpp"
 #include "core/Rng.hpp"
 #include "core/Services.hpp"
+#include "support/TestServices.hpp"
 
 namespace {
 
-// A quiet services object with its own data folder (removed afterwards).
-struct BenchServices {
-  zt::Services svc;
-  std::filesystem::path dir;
-  explicit BenchServices(const char* name) {
-    dir = std::filesystem::temp_directory_path() / (std::string("zt_bench_") + name + "_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    svc.set_data_dir(dir);
-    svc.log().set_quiet(true);
-    svc.rng().seed(7);
-    svc.clock().set_unix(1798675200);
-  }
-  ~BenchServices() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  zt::Services* operator->() { return &svc; }
-  zt::Services& operator*() { return svc; }
-};
 
 void long_run(zt::Services& svc) {
   auto& gs = svc.get<zt::GameState>();
@@ -75,7 +56,7 @@ void long_run(zt::Services& svc) {
 }
 
 void BM_SaveGame(benchmark::State& state) {
-  BenchServices svc("save");
+  zt::test::TestServices svc(7);
   long_run(*svc);
   auto& save = svc->get<zt::SaveManager>();
   for (auto _ : state) benchmark::DoNotOptimize(save.save_game());
@@ -84,7 +65,7 @@ void BM_SaveGame(benchmark::State& state) {
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadGame(benchmark::State& state) {
-  BenchServices svc("save");
+  zt::test::TestServices svc(7);
   long_run(*svc);
   auto& save = svc->get<zt::SaveManager>();
   save.save_game();

@@ -1,7 +1,6 @@
 // The run record's hot paths: effect sets (with their summary lines and log
 // line) and the save entry.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -12,31 +11,13 @@
 #include "core/Log.hpp"
 #include "core/Rng.hpp"
 #include "core/Services.hpp"
+#include "support/TestServices.hpp"
 
 namespace {
 
-// A quiet services object with its own data folder (removed afterwards).
-struct BenchServices {
-  zt::Services svc;
-  std::filesystem::path dir;
-  explicit BenchServices(const char* name) {
-    dir = std::filesystem::temp_directory_path() / (std::string("zt_bench_") + name + "_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    svc.set_data_dir(dir);
-    svc.log().set_quiet(true);
-    svc.rng().seed(7);
-    svc.clock().set_unix(1798675200);
-  }
-  ~BenchServices() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  zt::Services* operator->() { return &svc; }
-  zt::Services& operator*() { return svc; }
-};
 
 void BM_ApplyEffects(benchmark::State& state) {
-  BenchServices svc("state");
+  zt::test::TestServices svc(7);
   auto& gs = svc->get<zt::GameState>();
   gs.reset_new_game("main_story");
   const zt::Json fx = {{"money", 120}, {"relationship", -3}, {"stress", 4}, {"buffalo_health", -2}, {"id", "card"}};
@@ -48,7 +29,7 @@ void BM_ApplyEffects(benchmark::State& state) {
 BENCHMARK(BM_ApplyEffects);
 
 void BM_GameStateRoundTrip(benchmark::State& state) {
-  BenchServices svc("state");
+  zt::test::TestServices svc(7);
   auto& gs = svc->get<zt::GameState>();
   gs.reset_new_game("main_story");
   for (int i = 0; i < 80; ++i) gs.public_log("event", "TITLE", "An English body line.", "บรรทัดภาษาไทย");
