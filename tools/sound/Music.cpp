@@ -290,7 +290,7 @@ void loop_filter(Buf& b, F f) {
   for (float& x : b) x = static_cast<float>(f(x));
 }
 // The room, the master tone and the level.
-void finish(Stereo& s, double wet, double room, double rms_db = -21) {
+void finish(Stereo& s, double wet, double room, double rms_db = -18) {
   Reverb rl(room, 0.45, 0), rr(room, 0.45, 23);
   HighPass hl(180), hr(180);
   Stereo dry = s;
@@ -417,7 +417,7 @@ Stereo gameplay_bed(Rng& rng) {
     L.put(ching(rng, false), b * 4 + 2, 0.06, 0.5);
     if (b % 2 == 0) L.put(pad(sc.hz(r), 2 * 4 * L.beat_s() - 0.6, 0.8), b * 4, 0.08, -0.4);
   }
-  finish(L.out, 0.18, 0.6, -22);
+  finish(L.out, 0.18, 0.6, -19);
   return L.out;
 }
 
@@ -442,7 +442,7 @@ Stereo tension_bed(Rng& rng) {
   L.reed(tune(P, 5), sc, 16, 0.5, 0.09, -0.2);
   L.put(gong(sc.hz(-10), 0.8), 0, 0.25, 0);
   for (const Note& n : tune("1' . . . 2' . . . | 1' . . . 5 . . .", 5)) L.put(khong(sc.hz(n.degree)), n.step * 1.0, 0.12, 0.35);
-  finish(L.out, 0.2, 0.7, -22);
+  finish(L.out, 0.2, 0.7, -19);
   return L.out;
 }
 
@@ -465,7 +465,7 @@ Stereo thai_temple(Rng& rng) {
   }
   for (int beat = 0; beat < L.beats(); beat += 2) L.put(ching(rng, true), beat + 1, 0.06, 0.5);
   for (int b = 0; b < 8; ++b) L.put(thon(rng, true, 0.6), b * 4, 0.15, -0.1);
-  finish(L.out, 0.3, 0.85, -23);
+  finish(L.out, 0.3, 0.85, -20);
   return L.out;
 }
 
@@ -493,7 +493,7 @@ Stereo thai_soju(Rng& rng) {
   const std::string T = "5 - 4 - 3 - 2 - | 1 - - - . . 2 3 | 2 - 1 - 5, - 1 - | 1 - - - . . . . | "
                         "5 - 1' - 5 - 4 - | 3 - - - 2 - 3 - | 4 - 3 - 2 - 1 - | 2 - - - . . . .";
   for (const Note& n : tune(T, 5)) L.put(khim(sc.hz(n.degree + 5), rng, 0.9), 16 + n.step * 0.5, 0.18, 0.3);
-  finish(L.out, 0.2, 0.6, -22);
+  finish(L.out, 0.2, 0.6, -19);
   return L.out;
 }
 
@@ -521,7 +521,7 @@ Stereo bar_night(Rng& rng) {
       for (const Note& n : tune(rf, 5)) L.put(phin(sc.hz(n.degree + r), rng, 0.9), b * 4 + n.step * 0.5, 0.15, -0.3);
     }
   }
-  finish(L.out, 0.12, 0.45, -20);
+  finish(L.out, 0.12, 0.45, -17);
   return L.out;
 }
 
