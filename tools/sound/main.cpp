@@ -80,8 +80,14 @@ int main(int argc, char** argv) {
     const VoiceLine line = VoiceLines::get_line(id);
     voice(id, line.th, line.en, id.rfind("voice_man_", 0) == 0 ? Speaker::Husband : Speaker::Wife);
   }
-  // Event, nag and saying lines are the wife's.
-  for (const auto* family : {&PhraseVoices::event_rows(), &PhraseVoices::nag_rows(), &PhraseVoices::saying_rows()})
+  // Nags and sayings are the wife's. An event line may be either's: Thai
+  // tells a man's line by his polite particle or his "I" (ครับ, ผม).
+  auto mans = [](const std::string& th) {
+    return th.find("ครับ") != std::string::npos || th.find("ผม") != std::string::npos;
+  };
+  for (const PhraseRow& r : PhraseVoices::event_rows())
+    voice(r.id, r.th, r.en, mans(r.th) ? Speaker::Husband : Speaker::Wife);
+  for (const auto* family : {&PhraseVoices::nag_rows(), &PhraseVoices::saying_rows()})
     for (const PhraseRow& r : *family) voice(r.id, r.th, r.en, Speaker::Wife);
 
   std::erase_if(jobs, [&](const Job& j) {
