@@ -3,10 +3,9 @@
 // service looks for it, every file decodes, none is silent or clipped, each
 // is a sensible length for its kind, and every music bed loops without a
 // click at its seam.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +58,7 @@ struct Pcm {
 };
 
 class BuiltSounds : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
@@ -128,10 +127,14 @@ TEST_F(BuiltSounds, EveryFileDecodesAndIsNeitherSilentNorClippedNorOddlyLong) {
   };
   auto range = [](Kind k) {
     switch (k) {
-      case Kind::Effect: return Range{0.02, 8.0};
-      case Kind::Voice: return Range{0.3, 15.0};
-      case Kind::Bed: return Range{20.0, 40.0};
-      case Kind::Sting: return Range{1.0, 6.0};
+      case Kind::Effect:
+        return Range{0.02, 8.0};
+      case Kind::Voice:
+        return Range{0.3, 15.0};
+      case Kind::Bed:
+        return Range{20.0, 40.0};
+      case Kind::Sting:
+        return Range{1.0, 6.0};
     }
     return Range{0, 0};
   };
@@ -175,8 +178,8 @@ TEST_F(BuiltSounds, EveryBedLoopsWithoutAClickAtTheSeam) {
       std::nth_element(steps.begin(), steps.begin() + static_cast<long>(k), steps.end());
       const float typical = steps[k];
       const float seam = std::abs(x.front() - x.back());
-      EXPECT_LE(seam, typical) << id << " channel " << c << ": end -> start steps " << seam
-                               << ", typical step " << typical;
+      EXPECT_LE(seam, typical) << id << " channel " << c << ": end -> start steps " << seam << ", typical step "
+                               << typical;
       // And the seam does not fall in a hole: the bed sounds right across it.
       double edge = 0;
       for (size_t i = 0; i < 441; ++i) edge += std::abs(x[i]) + std::abs(x[x.size() - 1 - i]);

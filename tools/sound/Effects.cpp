@@ -14,10 +14,12 @@ namespace {
 // ---- building blocks --------------------------------------------------------
 
 Buf blip(double f, double len, double tau, Wave w = Wave::Sine) {
-  return tone(len, w, [=](double) { return f; }, perc(tau));
+  return tone(
+      len, w, [=](double) { return f; }, perc(tau));
 }
 Buf glide(double f0, double f1, double len, Wave w, double tau, double attack = 0.003) {
-  return tone(len, w, [=](double t) { return f0 * std::pow(f1 / f0, std::min(1.0, t / len)); }, perc(tau, attack));
+  return tone(
+      len, w, [=](double t) { return f0 * std::pow(f1 / f0, std::min(1.0, t / len)); }, perc(tau, attack));
 }
 // Noise swept through a band-pass from f0 to f1 under a smooth hump.
 Buf swish(Rng& rng, double len, double f0, double f1, double q = 2.0) {
@@ -31,7 +33,8 @@ Buf swish(Rng& rng, double len, double f0, double f1, double q = 2.0) {
 }
 // A drum-like hit: a sine whose pitch drops fast from `bend` times f0.
 Buf thump(double f0, double len, double tau, double bend = 2.5) {
-  return tone(len, Wave::Sine, [=](double t) { return f0 * (1 + bend * decay(t, 0.025)); }, perc(tau, 0.001));
+  return tone(
+      len, Wave::Sine, [=](double t) { return f0 * (1 + bend * decay(t, 0.025)); }, perc(tau, 0.001));
 }
 // A short noise tick (the attack of a click, a tap or a key).
 Buf tick(Rng& rng, double lo, double hi, double tau = 0.002) {
@@ -97,7 +100,8 @@ Buf raspberry(Rng& rng, double len, double f0, double fm, double f1, double res 
 }
 // The breathy "pffft" that trails a fart.
 Buf pfft(Rng& rng, double len, double level = 1.0) {
-  return band_noise(rng, len, 250, 1800, [=](double t) { return level * std::min(1.0, t / 0.02) * std::pow(1 - t / len, 2); });
+  return band_noise(rng, len, 250, 1800,
+                    [=](double t) { return level * std::min(1.0, t / 0.02) * std::pow(1 - t / len, 2); });
 }
 
 // One laugher: "ha ha ha" in a voice of its own, falling as it goes.
@@ -128,9 +132,12 @@ Buf laugher(Rng& rng, const VoiceShape& v, int has, double energy) {
 VoiceShape random_person(Rng& rng) {
   const int kind = rng.below(5);
   VoiceShape v;
-  if (kind <= 1) v = {105 + 40 * rng.randf(), 0.95 + 0.08 * rng.randf(), 0.02, 6, 0.1};      // men
-  else if (kind <= 3) v = {195 + 70 * rng.randf(), 1.14 + 0.08 * rng.randf(), 0.02, 6, 0};  // women
-  else v = {290 + 60 * rng.randf(), 1.28 + 0.1 * rng.randf(), 0.03, 7, 0};                  // a giggler
+  if (kind <= 1)
+    v = {105 + 40 * rng.randf(), 0.95 + 0.08 * rng.randf(), 0.02, 6, 0.1};  // men
+  else if (kind <= 3)
+    v = {195 + 70 * rng.randf(), 1.14 + 0.08 * rng.randf(), 0.02, 6, 0};  // women
+  else
+    v = {290 + 60 * rng.randf(), 1.28 + 0.1 * rng.randf(), 0.03, 7, 0};  // a giggler
   return v;
 }
 Buf crowd_laughs(Rng& rng, int people, double spread) {
@@ -186,12 +193,14 @@ Buf make(const std::string& id, Rng& rng) {
     return seq({{0, a}, {0.045, b}});
   }
   if (id == "ui_toggle") {
-    return seq({{0, blip(988, 0.06, 0.018, Wave::Triangle)}, {0.055, blip(1480, 0.08, 0.025, Wave::Triangle)},
+    return seq({{0, blip(988, 0.06, 0.018, Wave::Triangle)},
+                {0.055, blip(1480, 0.08, 0.025, Wave::Triangle)},
                 {0, tick(rng, 3000, 9000, 0.001)}});
   }
   if (id == "pop") {
     // A bubble pop: a quick upward bloop with a wet click.
-    Buf b = tone(0.09, Wave::Sine, [](double t) { return 380 * std::pow(4.0, std::min(1.0, t / 0.03)); }, perc(0.022, 0.001));
+    Buf b = tone(
+        0.09, Wave::Sine, [](double t) { return 380 * std::pow(4.0, std::min(1.0, t / 0.03)); }, perc(0.022, 0.001));
     mix(b, tick(rng, 1500, 7000, 0.0012), 0, 0.5);
     return b;
   }
@@ -222,8 +231,13 @@ Buf make(const std::string& id, Rng& rng) {
   if (id == "ui_question") {
     // "Hmm?" a two-note rise on wooden bars, the second bent up a hair.
     Buf b = marimba(midi_hz(72), 0.15);
-    Buf q = tone(0.45, Wave::Sine, [](double t) { return midi_hz(79) * (1 + 0.03 * std::min(1.0, t / 0.2)); }, perc(0.18));
-    mix(q, tone(0.45, Wave::Sine, [](double t) { return midi_hz(79) * 3.93 * (1 + 0.03 * std::min(1.0, t / 0.2)); }, perc(0.05)), 0, 0.15);
+    Buf q = tone(
+        0.45, Wave::Sine, [](double t) { return midi_hz(79) * (1 + 0.03 * std::min(1.0, t / 0.2)); }, perc(0.18));
+    mix(q,
+        tone(
+            0.45, Wave::Sine, [](double t) { return midi_hz(79) * 3.93 * (1 + 0.03 * std::min(1.0, t / 0.2)); },
+            perc(0.05)),
+        0, 0.15);
     mix(b, q, samples(0.15));
     return b;
   }
@@ -279,15 +293,18 @@ Buf make(const std::string& id, Rng& rng) {
   if (id == "ui_scratch") {
     // A record scratch: a chord-and-noise groove pushed back and forth.
     const double src_len = 1.0;
-    Buf groove = tone(src_len, Wave::Saw, [](double) { return 220; }, [](double) { return 0.4; });
-    mix(groove, tone(src_len, Wave::Saw, [](double) { return 277; }, [](double) { return 0.3; }));
+    Buf groove = tone(
+        src_len, Wave::Saw, [](double) { return 220; }, [](double) { return 0.4; });
+    mix(groove, tone(
+                    src_len, Wave::Saw, [](double) { return 277; }, [](double) { return 0.3; }));
     mix(groove, noise(src_len, rng, [](double) { return 0.5; }));
     Buf b(static_cast<size_t>(samples(0.5)));
     Biquad bp(Biquad::BP, 1200, 0.9);
     for (size_t i = 0; i < b.size(); ++i) {
       const double t = secs(i);
       const double pos = 0.3 + 0.12 * std::sin(TAU * 2.6 * t) + 0.05 * std::sin(TAU * 6.1 * t);
-      const double speed = std::abs(0.12 * TAU * 2.6 * std::cos(TAU * 2.6 * t) + 0.05 * TAU * 6.1 * std::cos(TAU * 6.1 * t));
+      const double speed =
+          std::abs(0.12 * TAU * 2.6 * std::cos(TAU * 2.6 * t) + 0.05 * TAU * 6.1 * std::cos(TAU * 6.1 * t));
       const double at = pos * SR;
       const size_t k = static_cast<size_t>(at);
       const double fr = at - std::floor(at), x = groove[k] * (1 - fr) + groove[k + 1] * fr;
@@ -336,8 +353,10 @@ Buf make(const std::string& id, Rng& rng) {
     VoiceShape v{290, 1.1, 0.03, 7, 0.05};
     std::vector<Seg> s(3);
     s[0].dur = 0.02, s[0].amp0 = s[0].amp1 = 0.2, s[0].breath = 1, s[0].from = s[0].to = vowel::A;
-    s[1].dur = 0.16, s[1].from = vowel::A, s[1].to = vowel::OO, s[1].pitch0 = 1.25, s[1].pitch_mid = 1.35, s[1].pitch1 = 1.05;
-    s[2].dur = 0.22, s[2].from = vowel::OO, s[2].to = vowel::U, s[2].pitch0 = 1.05, s[2].pitch_mid = 0.85, s[2].pitch1 = 0.7;
+    s[1].dur = 0.16, s[1].from = vowel::A, s[1].to = vowel::OO, s[1].pitch0 = 1.25, s[1].pitch_mid = 1.35,
+    s[1].pitch1 = 1.05;
+    s[2].dur = 0.22, s[2].from = vowel::OO, s[2].to = vowel::U, s[2].pitch0 = 1.05, s[2].pitch_mid = 0.85,
+    s[2].pitch1 = 0.7;
     s[2].amp0 = 0.9, s[2].amp1 = 0;
     return render_voice(s, v, rng);
   }
@@ -345,11 +364,14 @@ Buf make(const std::string& id, Rng& rng) {
     // "Mmmm-WAH!" and a twinkle.
     VoiceShape v{210, 1.15, 0.02, 6, 0};
     std::vector<Seg> s(4);
-    s[0].dur = 0.2, s[0].from = s[0].to = vowel::M, s[0].amp0 = 0.15, s[0].amp1 = 0.45, s[0].pitch0 = 0.95, s[0].pitch1 = 1.15;
+    s[0].dur = 0.2, s[0].from = s[0].to = vowel::M, s[0].amp0 = 0.15, s[0].amp1 = 0.45, s[0].pitch0 = 0.95,
+    s[0].pitch1 = 1.15;
     s[0].pitch_mid = 1.0;
     s[1].dur = 0.03, s[1].amp0 = s[1].amp1 = 0;
-    s[2].dur = 0.12, s[2].from = vowel::U, s[2].to = vowel::A, s[2].pitch0 = 1.3, s[2].pitch_mid = 1.35, s[2].pitch1 = 1.1;
-    s[3].dur = 0.1, s[3].from = s[3].to = vowel::A, s[3].amp0 = 0.8, s[3].amp1 = 0, s[3].pitch0 = 1.1, s[3].pitch1 = 0.9;
+    s[2].dur = 0.12, s[2].from = vowel::U, s[2].to = vowel::A, s[2].pitch0 = 1.3, s[2].pitch_mid = 1.35,
+    s[2].pitch1 = 1.1;
+    s[3].dur = 0.1, s[3].from = s[3].to = vowel::A, s[3].amp0 = 0.8, s[3].amp1 = 0, s[3].pitch0 = 1.1,
+    s[3].pitch1 = 0.9;
     s[3].pitch_mid = 1.0;
     Buf b = render_voice(s, v, rng);
     Buf smack = tick(rng, 1500, 9000, 0.002);
@@ -397,13 +419,20 @@ Buf make(const std::string& id, Rng& rng) {
       }
       const double since = t - last_fire;
       const double n = white(rng) * decay(since, 0.012);
-      const double y = pipe(imp * 25 + n * 0.6) + 0.5 * shell(imp * 20 + n) + 0.25 * rattle(white(rng) * decay(since, 0.03));
+      const double y =
+          pipe(imp * 25 + n * 0.6) + 0.5 * shell(imp * 20 + n) + 0.25 * rattle(white(rng) * decay(since, 0.03));
       const double pass = 0.45 + 0.55 * hump(t, len);  // it comes, it goes
       b[i] = static_cast<float>(y * pass * std::min(1.0, t / 0.05) * std::min(1.0, (len - t) / 0.2));
     }
     auto meep = [&](double f) {
-      Buf h = tone(0.11, Wave::Square, [=](double) { return f; }, [](double t) { return adsr(t, 0.09, 0.005, 0.02, 0.8, 0.02); });
-      mix(h, tone(0.11, Wave::Square, [=](double) { return f * 1.26; }, [](double t) { return adsr(t, 0.09, 0.005, 0.02, 0.8, 0.02); }), 0, 0.7);
+      Buf h = tone(
+          0.11, Wave::Square, [=](double) { return f; },
+          [](double t) { return adsr(t, 0.09, 0.005, 0.02, 0.8, 0.02); });
+      mix(h,
+          tone(
+              0.11, Wave::Square, [=](double) { return f * 1.26; },
+              [](double t) { return adsr(t, 0.09, 0.005, 0.02, 0.8, 0.02); }),
+          0, 0.7);
       Biquad horn(Biquad::BP, 1400, 1.5);
       filter(h, horn);
       return h;
@@ -470,7 +499,8 @@ Buf make(const std::string& id, Rng& rng) {
       mix_at(out, key, k * 0.045, 0.7);
     }
     mix_at(out, partials(2.0, 2637, {{1, 1, 0.7}, {2.76, 0.4, 0.25}, {5.4, 0.2, 0.1}, {1.5, 0.2, 0.5}}), 0.14, 0.9);
-    Buf drawer = band_noise(rng, 0.3, 150, 1400, [](double t) { return 0.5 * hump(t, 0.3) * (0.7 + 0.3 * std::sin(TAU * 40 * t)); });
+    Buf drawer = band_noise(rng, 0.3, 150, 1400,
+                            [](double t) { return 0.5 * hump(t, 0.3) * (0.7 + 0.3 * std::sin(TAU * 40 * t)); });
     mix_at(out, drawer, 0.2);
     Buf stop = thump(140, 0.15, 0.03, 1.0);
     mix(stop, tick(rng, 600, 5000, 0.004), 0, 0.6);
@@ -489,9 +519,9 @@ Buf make(const std::string& id, Rng& rng) {
     // A big bronze bell struck with a wooden log: a hum that outlasts
     // everything, partial pairs that beat slowly, a long real decay.
     const double f = 196;
-    const std::vector<Partial> core = {{0.5, 0.55, 3.4},  {1.0, 0.9, 2.6},   {1.19, 0.6, 2.1},  {1.5, 0.25, 1.5},
-                                       {2.0, 0.7, 1.7},   {2.51, 0.3, 0.9},  {2.66, 0.25, 0.8}, {3.01, 0.2, 0.6},
-                                       {4.1, 0.14, 0.35}, {5.3, 0.1, 0.25},  {6.6, 0.08, 0.16}, {8.1, 0.06, 0.11},
+    const std::vector<Partial> core = {{0.5, 0.55, 3.4},  {1.0, 0.9, 2.6},    {1.19, 0.6, 2.1},  {1.5, 0.25, 1.5},
+                                       {2.0, 0.7, 1.7},   {2.51, 0.3, 0.9},   {2.66, 0.25, 0.8}, {3.01, 0.2, 0.6},
+                                       {4.1, 0.14, 0.35}, {5.3, 0.1, 0.25},   {6.6, 0.08, 0.16}, {8.1, 0.06, 0.11},
                                        {9.7, 0.05, 0.08}, {11.6, 0.04, 0.06}, {14.1, 0.03, 0.04}};
     std::vector<Partial> ps;
     for (const Partial& p : core) {
@@ -504,7 +534,8 @@ Buf make(const std::string& id, Rng& rng) {
     mix(b, log, 0, 0.5);
     add_room(b, 0.12, 0.75, 0.4, 0.5);
     const size_t fade = static_cast<size_t>(samples(1.5));
-    for (size_t i = 0; i < fade && i < b.size(); ++i) b[b.size() - 1 - i] *= static_cast<float>(smooth01(static_cast<double>(i) / fade));
+    for (size_t i = 0; i < fade && i < b.size(); ++i)
+      b[b.size() - 1 - i] *= static_cast<float>(smooth01(static_cast<double>(i) / fade));
     return b;
   }
   if (id == "day") {
@@ -568,7 +599,8 @@ Buf make(const std::string& id, Rng& rng) {
       Biquad wah(Biquad::LP, 500, 4);
       for (size_t s = 0; s < n.size(); ++s) {
         const double t = secs(s);
-        const double bend = i == 3 ? 1 - 0.03 * smooth01((t - 0.5) / 0.5) + 0.02 * std::sin(TAU * 5.5 * t) * std::min(1.0, t / 0.3) : 1;
+        const double bend =
+            i == 3 ? 1 - 0.03 * smooth01((t - 0.5) / 0.5) + 0.02 * std::sin(TAU * 5.5 * t) * std::min(1.0, t / 0.3) : 1;
         const double dt = f * bend / SR;
         const double x = osc(Wave::Saw, p, dt);
         p += dt;
@@ -613,8 +645,9 @@ Buf make(const std::string& id, Rng& rng) {
       mix_at(out, render_voice(s, v, rng, 0.03), 0.15 * rng.randf(), 0.5 + 0.5 * rng.randf());
     }
     mix(out, applause(rng, 1.5, 220), 0, 0.45);
-    Buf whistle = tone(0.4, Wave::Sine, [](double t) { return 2300 + 700 * smooth01(t / 0.12) - 300 * smooth01((t - 0.25) / 0.15); },
-                       [](double t) { return adsr(t, 0.35, 0.02, 0.05, 0.8, 0.05); });
+    Buf whistle = tone(
+        0.4, Wave::Sine, [](double t) { return 2300 + 700 * smooth01(t / 0.12) - 300 * smooth01((t - 0.25) / 0.15); },
+        [](double t) { return adsr(t, 0.35, 0.02, 0.05, 0.8, 0.05); });
     mix(out, whistle, samples(0.25), 0.12);
     add_room(out, 0.2, 0.6, 0.35, 0.6);
     return out;
@@ -624,14 +657,16 @@ Buf make(const std::string& id, Rng& rng) {
   if (id == "whoosh") return swish(rng, 0.5, 300, 2600, 1.2);
   if (id == "whoosh_comic") {
     // A slide whistle down over a swish.
-    Buf b = tone(0.6, Wave::Sine, [](double t) { return 2100 * std::pow(0.3, t / 0.6) * (1 + 0.015 * std::sin(TAU * 9 * t)); },
-                 [](double t) { return std::pow(hump(t, 0.6), 0.7); });
+    Buf b = tone(
+        0.6, Wave::Sine, [](double t) { return 2100 * std::pow(0.3, t / 0.6) * (1 + 0.015 * std::sin(TAU * 9 * t)); },
+        [](double t) { return std::pow(hump(t, 0.6), 0.7); });
     mix(b, swish(rng, 0.6, 2200, 400, 1.5), 0, 0.6);
     return b;
   }
   if (id == "water_splash") {
     // The smack of the water, a plunge, then a scatter of droplets.
-    Buf b = band_noise(rng, 0.9, 300, 7000, [](double t) { return std::min(1.0, t / 0.004) * (decay(t, 0.07) + 0.15 * decay(t, 0.4)); });
+    Buf b = band_noise(rng, 0.9, 300, 7000,
+                       [](double t) { return std::min(1.0, t / 0.004) * (decay(t, 0.07) + 0.15 * decay(t, 0.4)); });
     mix(b, glide(320, 110, 0.12, Wave::Sine, 0.05, 0.002), 0, 0.8);
     for (int i = 0; i < 28; ++i) {
       const double at = 0.06 + 0.8 * std::pow(rng.randf(), 1.6), f = 700 + 2200 * rng.randf();
@@ -651,7 +686,8 @@ Buf make(const std::string& id, Rng& rng) {
     }
     for (int i = 0; i < 180; ++i) {
       const double at = 0.1 + (len - 0.4) * rng.randf();
-      mix(b, blip(2500 + 4000 * rng.randf(), 0.012, 0.003), samples(at), 0.08 * smooth01(at / 0.6) * smooth01((len - at) / 0.8));
+      mix(b, blip(2500 + 4000 * rng.randf(), 0.012, 0.003), samples(at),
+          0.08 * smooth01(at / 0.6) * smooth01((len - at) / 0.8));
     }
     return b;
   }
@@ -689,12 +725,16 @@ Buf make(const std::string& id, Rng& rng) {
 // Loudness of each sound: the dBFS its sounding part is set to.
 double loudness(const std::string& id) {
   static const std::map<std::string, double> db = {
-      {"click", -22},         {"ui_click", -23},   {"ui_switch", -23},     {"ui_toggle", -22},   {"pop", -20},
-      {"ui_drop", -20},       {"card", -20},       {"ui_open", -21},       {"ui_close", -21},    {"ui_select", -20},
-      {"ui_question", -19},   {"ui_error", -19},   {"ui_glass", -20},      {"ui_pluck", -19},    {"ui_glitch", -20},
-      {"ui_scratch", -18},    {"ui_bong", -18},    {"ui_fanfare", -17},    {"rain_soft", -24},   {"whoosh", -19},
-      {"phone_buzz", -19},    {"phone_notify", -18}, {"boom", -13},        {"dramatic", -14},    {"temple_bell", -17},
-      {"crowd_laugh", -17},   {"crowd_laugh_big", -16}, {"cheer", -16},
+      {"click", -22},        {"ui_click", -23},    {"ui_switch", -23},
+      {"ui_toggle", -22},    {"pop", -20},         {"ui_drop", -20},
+      {"card", -20},         {"ui_open", -21},     {"ui_close", -21},
+      {"ui_select", -20},    {"ui_question", -19}, {"ui_error", -19},
+      {"ui_glass", -20},     {"ui_pluck", -19},    {"ui_glitch", -20},
+      {"ui_scratch", -18},   {"ui_bong", -18},     {"ui_fanfare", -17},
+      {"rain_soft", -24},    {"whoosh", -19},      {"phone_buzz", -19},
+      {"phone_notify", -18}, {"boom", -13},        {"dramatic", -14},
+      {"temple_bell", -17},  {"crowd_laugh", -17}, {"crowd_laugh_big", -16},
+      {"cheer", -16},
   };
   auto it = db.find(id);
   return it == db.end() ? -16 : it->second;

@@ -1,11 +1,11 @@
 #include "Encode.hpp"
 
+#include <unistd.h>
 #include <vorbis/vorbisenc.h>
 
 #include <fstream>
 #include <sstream>
 #include <thread>
-#include <unistd.h>
 
 namespace zt::sound {
 

@@ -41,14 +41,14 @@ std::vector<double> thai5() {
   const auto c = thai7();
   return {c[0], c[1], c[2], c[4], c[5]};
 }
-const std::vector<double> MAJOR5 = {0, 200, 400, 700, 900};    // do re mi sol la
-const std::vector<double> MINOR5 = {0, 300, 500, 700, 1000};   // la do re mi sol
-const std::vector<double> DARK5 = {0, 100, 500, 700, 800};     // a sombre mode with a low second
+const std::vector<double> MAJOR5 = {0, 200, 400, 700, 900};   // do re mi sol la
+const std::vector<double> MINOR5 = {0, 300, 500, 700, 1000};  // la do re mi sol
+const std::vector<double> DARK5 = {0, 100, 500, 700, 800};    // a sombre mode with a low second
 
 struct Note {
-  int step;   // start, in steps
-  int len;    // in steps
-  int degree; // 0-based scale degree, octaves folded in
+  int step;    // start, in steps
+  int len;     // in steps
+  int degree;  // 0-based scale degree, octaves folded in
 };
 // "1 2 3 - 5' . 1," : one token per step.
 std::vector<Note> tune(const std::string& text, int degrees) {
@@ -103,14 +103,23 @@ Buf khim(double f, Rng& rng, double level = 1.0) {
 }
 // Khong wong: a circle of small bossed gongs, a clear humming pitch.
 Buf khong(double f, double level = 1.0) {
-  std::vector<Partial> ps = {{1, level, 1.3}, {1.003, 0.5 * level, 1.2}, {2.02, 0.18 * level, 0.4},
-                             {2.93, 0.12 * level, 0.25}, {4.1, 0.05 * level, 0.12}};
+  std::vector<Partial> ps = {{1, level, 1.3},
+                             {1.003, 0.5 * level, 1.2},
+                             {2.02, 0.18 * level, 0.4},
+                             {2.93, 0.12 * level, 0.25},
+                             {4.1, 0.05 * level, 0.12}};
   return partials(3.5, f, ps, 0.003);
 }
 // The big hanging gong, struck soft.
 Buf gong(double f, double level = 1.0) {
-  return partials(6.5, f, {{1, level, 2.6}, {1.004, 0.6 * level, 2.4}, {1.48, 0.35 * level, 1.6}, {2.0, 0.4 * level, 1.4},
-                           {2.72, 0.25 * level, 0.9}, {4.1, 0.12 * level, 0.5}, {5.6, 0.06 * level, 0.3}},
+  return partials(6.5, f,
+                  {{1, level, 2.6},
+                   {1.004, 0.6 * level, 2.4},
+                   {1.48, 0.35 * level, 1.6},
+                   {2.0, 0.4 * level, 1.4},
+                   {2.72, 0.25 * level, 0.9},
+                   {4.1, 0.12 * level, 0.5},
+                   {5.6, 0.06 * level, 0.3}},
                   0.01);
 }
 // Ching: a pair of small thick cymbals; open it rings ("ching"), held it
@@ -134,39 +143,55 @@ Buf ching(Rng& rng, bool open, double level = 1.0) {
 // Thon: a goblet drum. Open "tong" rings low; the slap "tak" is short.
 Buf thon(Rng& rng, bool open, double level = 1.0) {
   if (open) {
-    Buf b = tone(0.6, Wave::Sine, [](double t) { return 150 * (1 + 0.35 * decay(t, 0.03)); }, perc(0.22, 0.001));
-    mix(b, tone(0.3, Wave::Sine, [](double t) { return 345 * (1 + 0.2 * decay(t, 0.02)); }, perc(0.07, 0.001)), 0, 0.3);
+    Buf b = tone(
+        0.6, Wave::Sine, [](double t) { return 150 * (1 + 0.35 * decay(t, 0.03)); }, perc(0.22, 0.001));
+    mix(b,
+        tone(
+            0.3, Wave::Sine, [](double t) { return 345 * (1 + 0.2 * decay(t, 0.02)); }, perc(0.07, 0.001)),
+        0, 0.3);
     gain(b, level);
     return b;
   }
   Buf b = noise(0.08, rng, perc(0.012, 0.0005));
   Biquad bp(Biquad::BP, 1400, 1.2);
   filter(b, bp);
-  mix(b, tone(0.08, Wave::Sine, [](double) { return 290; }, perc(0.025, 0.001)), 0, 0.5);
+  mix(b,
+      tone(
+          0.08, Wave::Sine, [](double) { return 290; }, perc(0.025, 0.001)),
+      0, 0.5);
   gain(b, level * 1.4);
   return b;
 }
 // A low frame drum for the downbeat.
 Buf klong(double level = 1.0) {
-  return tone(0.7, Wave::Sine, [](double t) { return 70 * (1 + 0.6 * decay(t, 0.035)); }, [=](double t) {
-    return level * std::min(1.0, t / 0.002) * decay(t, 0.25);
-  });
+  return tone(
+      0.7, Wave::Sine, [](double t) { return 70 * (1 + 0.6 * decay(t, 0.035)); },
+      [=](double t) { return level * std::min(1.0, t / 0.002) * decay(t, 0.25); });
 }
 Buf bass(double f, double len, double level = 1.0, bool plucky = true) {
-  Buf b = tone(len + 0.15, Wave::Triangle, [=](double) { return f; },
-               [=](double t) { return level * (plucky ? std::min(1.0, t / 0.005) * (0.4 + 0.6 * decay(t, 0.2)) * (t < len ? 1 : decay(t - len, 0.04))
-                                                      : adsr(t, len, 0.02, 0.1, 0.8, 0.12)); });
-  mix(b, tone(len + 0.15, Wave::Sine, [=](double) { return f; }, [=](double t) { return level * 0.6 * adsr(t, len, 0.005, 0.1, 0.8, 0.1); }));
+  Buf b = tone(
+      len + 0.15, Wave::Triangle, [=](double) { return f; },
+      [=](double t) {
+        return level *
+               (plucky ? std::min(1.0, t / 0.005) * (0.4 + 0.6 * decay(t, 0.2)) * (t < len ? 1 : decay(t - len, 0.04))
+                       : adsr(t, len, 0.02, 0.1, 0.8, 0.12));
+      });
+  mix(b, tone(
+             len + 0.15, Wave::Sine, [=](double) { return f; },
+             [=](double t) { return level * 0.6 * adsr(t, len, 0.005, 0.1, 0.8, 0.1); }));
   Biquad lp(Biquad::LP, 700, 0.8);
   filter(b, lp);
   return b;
 }
 // A soft pad: detuned triangles and a sine, slow to rise and to fall.
 Buf pad(double f, double len, double level = 1.0, double detune = 0.004) {
-  Buf b = tone(len + 1.2, Wave::Sine, [=](double) { return f; }, [=](double t) { return level * adsr(t, len, len * 0.3, 0.2, 0.85, 1.2); });
+  Buf b = tone(
+      len + 1.2, Wave::Sine, [=](double) { return f; },
+      [=](double t) { return level * adsr(t, len, len * 0.3, 0.2, 0.85, 1.2); });
   for (double d : {1 - detune, 1 + detune}) {
-    Buf x = tone(len + 1.2, Wave::Triangle, [=](double) { return f * d; },
-                 [=](double t) { return 0.3 * level * adsr(t, len, len * 0.3, 0.2, 0.85, 1.2); });
+    Buf x = tone(
+        len + 1.2, Wave::Triangle, [=](double) { return f * d; },
+        [=](double t) { return 0.3 * level * adsr(t, len, len * 0.3, 0.2, 0.85, 1.2); });
     mix(b, x);
   }
   Biquad lp(Biquad::LP, 1800, 0.7);
@@ -179,8 +204,9 @@ Buf epiano(double f, double len, double level = 1.0) {
   for (size_t i = 0; i < b.size(); ++i) {
     const double t = secs(i), idx = 1.6 * decay(t, 0.3);
     const double env = std::min(1.0, t / 0.003) * (t < len ? decay(t, 1.4) : decay(len, 1.4) * decay(t - len, 0.15));
-    b[i] = static_cast<float>(level * env * (std::sin(TAU * f * t + idx * std::sin(TAU * f * t)) +
-                                             0.15 * std::sin(TAU * 4 * f * t) * decay(t, 0.05)));
+    b[i] = static_cast<float>(
+        level * env *
+        (std::sin(TAU * f * t + idx * std::sin(TAU * f * t)) + 0.15 * std::sin(TAU * 4 * f * t) * decay(t, 0.05)));
   }
   return b;
 }
@@ -192,8 +218,9 @@ Buf phin(double f, Rng& rng, double level = 1.0) {
   return a;
 }
 Buf kick(double level = 1.0) {
-  return tone(0.45, Wave::Sine, [](double t) { return 50 * (1 + 2.5 * decay(t, 0.03)); },
-              [=](double t) { return level * std::min(1.0, t / 0.001) * decay(t, 0.16); });
+  return tone(
+      0.45, Wave::Sine, [](double t) { return 50 * (1 + 2.5 * decay(t, 0.03)); },
+      [=](double t) { return level * std::min(1.0, t / 0.001) * decay(t, 0.16); });
 }
 Buf hat(Rng& rng, double level = 1.0, double tau = 0.03) {
   Buf b = noise(0.15, rng, perc(tau, 0.0005));
@@ -355,7 +382,8 @@ Stereo menu_theme(Rng& rng) {
     L.put(thon(rng, true), b * 4 + 2, 0.35, -0.1);
     L.put(thon(rng, false), b * 4 + 2.5, 0.2, 0.1);
     L.put(thon(rng, false), b * 4 + 3, 0.3, 0.1);
-    for (int k = 0; k < 4; ++k) L.put(ching(rng, k % 2 == 0), b * 4 + k + 0.5 * (k % 2 == 0), k % 2 ? 0.14 : 0.08, 0.45);
+    for (int k = 0; k < 4; ++k)
+      L.put(ching(rng, k % 2 == 0), b * 4 + k + 0.5 * (k % 2 == 0), k % 2 ? 0.14 : 0.08, 0.45);
   }
   finish(L.out, 0.16, 0.55);
   return L.out;
@@ -375,8 +403,8 @@ Stereo thai_market(Rng& rng) {
     auto notes = tune(*ph, 5);
     for (const Note& n : notes) {
       const double f = sc.hz(n.degree + 5);
-      L.put(n.len >= 2 ? ranat_roll(f, n.len * 0.5 * L.beat_s(), rng, 0.8) : ranat(f, rng), bar * 4 + n.step * 0.5, 0.45,
-            -0.2);
+      L.put(n.len >= 2 ? ranat_roll(f, n.len * 0.5 * L.beat_s(), rng, 0.8) : ranat(f, rng), bar * 4 + n.step * 0.5,
+            0.45, -0.2);
     }
     if (ph == &B || ph == &A2) L.reed(notes, sc, bar * 4, 0.5, 0.1, 0.25);
     bar += 4;
@@ -403,8 +431,9 @@ Stereo thai_market(Rng& rng) {
 Stereo gameplay_bed(Rng& rng) {
   Loop L(92, 12, rng);
   const Scale sc{MAJOR5, 65};  // F
-  const std::string T = "3 - - . 2 - 1 - | 2 - - - - - . . | 3 - 4 - 5 - 4 - | 3 - - - - - . . | "
-                        "4 - - . 3 - 2 - | 1 - - - 2 - 3 - | 2 - - . 1 - 5, - | 1 - - - - - . .";
+  const std::string T =
+      "3 - - . 2 - 1 - | 2 - - - - - . . | 3 - 4 - 5 - 4 - | 3 - - - - - . . | "
+      "4 - - . 3 - 2 - | 1 - - - 2 - 3 - | 2 - - . 1 - 5, - | 1 - - - - - . .";
   for (const Note& n : tune(T, 5)) L.put(ranat(sc.hz(n.degree + 5), rng, 0.7), n.step * 0.5 + 16, 0.3, -0.3);
   const int roots[12] = {0, 0, 3, 3, 4, 4, 0, 0, 3, 4, 0, 0};
   for (int b = 0; b < 12; ++b) {
@@ -441,7 +470,8 @@ Stereo tension_bed(Rng& rng) {
   const std::string P = ". . . . 2 - 1 - | 2 - 3 - 2 - - - | . . . . 4 - 3 - | 2 - 1 - 2 - - -";
   L.reed(tune(P, 5), sc, 16, 0.5, 0.09, -0.2);
   L.put(gong(sc.hz(-10), 0.8), 0, 0.25, 0);
-  for (const Note& n : tune("1' . . . 2' . . . | 1' . . . 5 . . .", 5)) L.put(khong(sc.hz(n.degree)), n.step * 1.0, 0.12, 0.35);
+  for (const Note& n : tune("1' . . . 2' . . . | 1' . . . 5 . . .", 5))
+    L.put(khong(sc.hz(n.degree)), n.step * 1.0, 0.12, 0.35);
   finish(L.out, 0.2, 0.7, -19);
   return L.out;
 }
@@ -451,8 +481,9 @@ Stereo tension_bed(Rng& rng) {
 Stereo thai_temple(Rng& rng) {
   Loop L(60, 8, rng);
   const Scale sc{thai7(), 62};
-  const std::string T = "1 . 3 . 5 . 4 . | 3 . . . 2 . . . | 3 . 5 . 6 . 5 . | 4 . . . 3 . . . | "
-                        "5 . 6 . 1' . 6 . | 5 . . . 3 . . . | 2 . 3 . 2 . 7, . | 1 . . . . . . .";
+  const std::string T =
+      "1 . 3 . 5 . 4 . | 3 . . . 2 . . . | 3 . 5 . 6 . 5 . | 4 . . . 3 . . . | "
+      "5 . 6 . 1' . 6 . | 5 . . . 3 . . . | 2 . 3 . 2 . 7, . | 1 . . . . . . .";
   for (const Note& n : tune(T, 7)) {
     L.put(khong(sc.hz(n.degree)), n.step * 0.5, 0.3, -0.2 + 0.05 * (n.degree % 7));
     L.put(khong(sc.hz(n.degree + 7), 0.5), n.step * 0.5 + 0.25, 0.08, 0.3);
@@ -490,8 +521,9 @@ Stereo thai_soju(Rng& rng) {
     L.put(clap(rng, 0.6), b * 4 + 1, 0.14, -0.05);
     L.put(clap(rng, 0.6), b * 4 + 3, 0.14, -0.05);
   }
-  const std::string T = "5 - 4 - 3 - 2 - | 1 - - - . . 2 3 | 2 - 1 - 5, - 1 - | 1 - - - . . . . | "
-                        "5 - 1' - 5 - 4 - | 3 - - - 2 - 3 - | 4 - 3 - 2 - 1 - | 2 - - - . . . .";
+  const std::string T =
+      "5 - 4 - 3 - 2 - | 1 - - - . . 2 3 | 2 - 1 - 5, - 1 - | 1 - - - . . . . | "
+      "5 - 1' - 5 - 4 - | 3 - - - 2 - 3 - | 4 - 3 - 2 - 1 - | 2 - - - . . . .";
   for (const Note& n : tune(T, 5)) L.put(khim(sc.hz(n.degree + 5), rng, 0.9), 16 + n.step * 0.5, 0.18, 0.3);
   finish(L.out, 0.2, 0.6, -19);
   return L.out;
@@ -565,7 +597,8 @@ Stereo fail_sting(Rng& rng) {
   const size_t keep = static_cast<size_t>(samples(3.2));
   if (out.size() > keep) out.resize(keep);
   const size_t fade = static_cast<size_t>(samples(0.8));
-  for (size_t i = 0; i < fade; ++i) out[out.size() - 1 - i] *= static_cast<float>(smooth01(static_cast<double>(i) / fade));
+  for (size_t i = 0; i < fade; ++i)
+    out[out.size() - 1 - i] *= static_cast<float>(smooth01(static_cast<double>(i) / fade));
   return stereo_of(out, 11, 0.15);
 }
 
@@ -584,9 +617,9 @@ void level_stereo(Stereo& s, double rms_db, double peak_db) {
 }  // namespace
 
 const std::vector<std::string>& music_ids() {
-  static const std::vector<std::string> ids = {"menu_theme", "thai_market", "gameplay_bed", "tension_bed",
-                                               "thai_temple", "thai_soju",  "bar_night",    "happy_sting",
-                                               "fail_sting"};
+  static const std::vector<std::string> ids = {"menu_theme",  "thai_market", "gameplay_bed",
+                                               "tension_bed", "thai_temple", "thai_soju",
+                                               "bar_night",   "happy_sting", "fail_sting"};
   return ids;
 }
 bool is_bed(const std::string& id) { return id != "happy_sting" && id != "fail_sting"; }
@@ -599,9 +632,12 @@ Stereo make_music(const std::string& id) {
       {"bar_night", bar_night}};
   if (auto it = beds.find(id); it != beds.end()) return it->second(rng);
   Stereo s;
-  if (id == "happy_sting") s = happy_sting(rng);
-  else if (id == "fail_sting") s = fail_sting(rng);
-  else return s;
+  if (id == "happy_sting")
+    s = happy_sting(rng);
+  else if (id == "fail_sting")
+    s = fail_sting(rng);
+  else
+    return s;
   level_stereo(s, -16, -3);
   return s;
 }

@@ -172,9 +172,15 @@ struct Biquad {
     const double w = TAU * std::clamp(f, 10.0, SR * 0.45) / SR, cw = std::cos(w), al = std::sin(w) / (2 * q);
     double a0 = 1 + al;
     switch (kind) {
-      case LP: b0 = (1 - cw) / 2, b1 = 1 - cw, b2 = (1 - cw) / 2; break;
-      case HP: b0 = (1 + cw) / 2, b1 = -(1 + cw), b2 = (1 + cw) / 2; break;
-      case BP: b0 = al, b1 = 0, b2 = -al; break;
+      case LP:
+        b0 = (1 - cw) / 2, b1 = 1 - cw, b2 = (1 - cw) / 2;
+        break;
+      case HP:
+        b0 = (1 + cw) / 2, b1 = -(1 + cw), b2 = (1 + cw) / 2;
+        break;
+      case BP:
+        b0 = al, b1 = 0, b2 = -al;
+        break;
       case Peak: {
         const double A = std::pow(10.0, gain_db / 40);
         b0 = 1 + al * A, b1 = -2 * cw, b2 = 1 - al * A, a0 = 1 + al / A;
@@ -223,9 +229,12 @@ inline double blep(double p, double dt) {
 inline double osc(Wave w, double ph, double dt) {
   const double p = ph - std::floor(ph);
   switch (w) {
-    case Wave::Sine: return std::sin(TAU * p);
-    case Wave::Triangle: return 1 - 4 * std::abs(p - 0.5);
-    case Wave::Saw: return 2 * p - 1 - blep(p, dt);
+    case Wave::Sine:
+      return std::sin(TAU * p);
+    case Wave::Triangle:
+      return 1 - 4 * std::abs(p - 0.5);
+    case Wave::Saw:
+      return 2 * p - 1 - blep(p, dt);
     case Wave::Square: {
       double q = p + 0.5;
       q -= std::floor(q);
@@ -344,7 +353,7 @@ inline Buf pluck(double seconds, double f, Rng& rng, double damp = 0.996, double
 // A small Schroeder/Freeverb room: eight combs and four all-passes per
 // channel; the right channel's delays are spread a little for width.
 class Reverb {
-public:
+ public:
   Reverb(double room, double damp, int spread = 0) {
     static constexpr std::array<int, 8> combs = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
     static constexpr std::array<int, 4> aps = {556, 441, 341, 225};
@@ -372,7 +381,7 @@ public:
     return out;
   }
 
-private:
+ private:
   struct Comb {
     std::vector<double> buf;
     size_t at;

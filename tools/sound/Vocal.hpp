@@ -30,21 +30,23 @@ struct Seg {
   double dur = 0.1;
   Formants from{vowel::ER}, to{vowel::ER};
   double pitch0 = 1, pitch_mid = 1, pitch1 = 1;  // pitch contour (times the voice's pitch), a Bezier
-  double amp0 = 1, amp1 = 1;                      // level of the voiced sound
-  double breath = 0.04;                           // breath noise mixed into the buzz (0..1)
-  double hiss = 0, hiss_lo = 0, hiss_hi = 0;      // level and band of a separate noise (frication, bursts)
+  double amp0 = 1, amp1 = 1;                     // level of the voiced sound
+  double breath = 0.04;                          // breath noise mixed into the buzz (0..1)
+  double hiss = 0, hiss_lo = 0, hiss_hi = 0;     // level and band of a separate noise (frication, bursts)
   double hiss_q = 1.0;
 };
 
 struct VoiceShape {
-  double f0 = 120;      // speaking pitch
-  double formant = 1;   // formant scale (1 a man, 1.15-1.2 a woman, 1.3+ a child)
+  double f0 = 120;     // speaking pitch
+  double formant = 1;  // formant scale (1 a man, 1.15-1.2 a woman, 1.3+ a child)
   double vibrato = 0.01;
   double vib_rate = 5.5;
-  double rough = 0;     // creak: a share of every second pulse dropped (0..1)
+  double rough = 0;  // creak: a share of every second pulse dropped (0..1)
 };
 
-inline double bezier(double a, double m, double b, double x) { return a * (1 - x) * (1 - x) + 2 * m * x * (1 - x) + b * x * x; }
+inline double bezier(double a, double m, double b, double x) {
+  return a * (1 - x) * (1 - x) + 2 * m * x * (1 - x) + b * x * x;
+}
 
 // Renders segments in one voice. `jitter` gives small random pitch drift.
 inline Buf render_voice(const std::vector<Seg>& segs, const VoiceShape& v, Rng& rng, double jitter = 0.01) {
@@ -71,8 +73,8 @@ inline Buf render_voice(const std::vector<Seg>& segs, const VoiceShape& v, Rng& 
         r4.set(3500 * fs, 12);
         drift += (white(rng) * jitter - drift * 0.02) * 0.5;
       }
-      const double f0 = v.f0 * bezier(s.pitch0, s.pitch_mid, s.pitch1, x) *
-                        (1 + v.vibrato * std::sin(TAU * v.vib_rate * t) + drift);
+      const double f0 =
+          v.f0 * bezier(s.pitch0, s.pitch_mid, s.pitch1, x) * (1 + v.vibrato * std::sin(TAU * v.vib_rate * t) + drift);
       const double dt = std::min(0.45, std::max(20.0, f0) / SR);
       double buzz = osc(Wave::Saw, ph, dt);
       ph += dt;

@@ -30,7 +30,7 @@ struct Syl {
   Formants from = vowel::A, to = vowel::A;
   bool has_vowel = false, long_ = false, leading = false, live_vowel = false;
   bool closed = false;  // its final was silenced (์): it takes no other
-  char32_t vmark = 0;  // the vowel sign that set the vowel
+  char32_t vmark = 0;   // the vowel sign that set the vowel
   Final fin = Final::None;
   int mark = 0;  // tone mark 1..4 (่ ้ ๊ ๋)
   Tone tone = Tone::Mid;
@@ -106,11 +106,20 @@ void latin_word(const std::u32string& w, std::vector<Syl>& out) {
     while (i < s.size() && !is_v(s[i])) on += s[i++];
     if (!on.empty()) {
       const char32_t c = on.back();
-      y.onset = in(U"kgcq", c) ? Onset::Velar : in(U"td", c) ? Onset::Dental : in(U"pb", c) ? Onset::Labial
-              : in(U"jx", c) ? Onset::Affricate : in(U"sz", c) ? Onset::S : in(U"fv", c) ? Onset::F
-              : c == U'h' ? (on.size() > 1 && in(U"sc", on[on.size() - 2]) ? Onset::Affricate : Onset::H)
-              : c == U'm' ? Onset::M : c == U'n' ? Onset::N : c == U'l' ? Onset::L : c == U'r' ? Onset::R
-              : c == U'w' ? Onset::W : c == U'y' ? Onset::Y : Onset::Dental;
+      y.onset = in(U"kgcq", c) ? Onset::Velar
+                : in(U"td", c) ? Onset::Dental
+                : in(U"pb", c) ? Onset::Labial
+                : in(U"jx", c) ? Onset::Affricate
+                : in(U"sz", c) ? Onset::S
+                : in(U"fv", c) ? Onset::F
+                : c == U'h'    ? (on.size() > 1 && in(U"sc", on[on.size() - 2]) ? Onset::Affricate : Onset::H)
+                : c == U'm'    ? Onset::M
+                : c == U'n'    ? Onset::N
+                : c == U'l'    ? Onset::L
+                : c == U'r'    ? Onset::R
+                : c == U'w'    ? Onset::W
+                : c == U'y'    ? Onset::Y
+                               : Onset::Dental;
       y.aspirated = in(U"ptk", c) && on.size() == 1;
     }
     if (i >= s.size()) {  // consonants alone (an abbreviation's tail)
@@ -122,20 +131,26 @@ void latin_word(const std::u32string& w, std::vector<Syl>& out) {
     std::u32string vg;
     while (i < s.size() && is_v(s[i])) vg += s[i++];
     const char32_t v = vg[0];
-    Formants f = v == U'a' ? vowel::AE : v == U'e' ? vowel::E : v == U'i' || v == U'y' ? vowel::I
-               : v == U'o' ? vowel::O : vowel::U;
+    Formants f = v == U'a'                ? vowel::AE
+                 : v == U'e'              ? vowel::E
+                 : v == U'i' || v == U'y' ? vowel::I
+                 : v == U'o'              ? vowel::O
+                                          : vowel::U;
     if (vg == U"oo" || vg == U"ou") f = vowel::U;
     if (vg == U"ee" || vg == U"ea") f = vowel::I;
     set_vowel(y, f, vg.size() > 1);
-    if (vg.size() > 1 && vg != U"oo" && vg != U"ee") y.to = vg.back() == U'i' || vg.back() == U'y' ? vowel::I : vowel::U;
+    if (vg.size() > 1 && vg != U"oo" && vg != U"ee")
+      y.to = vg.back() == U'i' || vg.back() == U'y' ? vowel::I : vowel::U;
     // Coda: keep one consonant when two or more follow, or at the end.
     size_t j = i;
     while (j < s.size() && !is_v(s[j])) ++j;
     if (j > i && (j == s.size() || j - i >= 2)) {
       const char32_t c = s[i];
       y.fin = in(U"mn", c) ? (c == U'm' ? Final::M : Final::N) : c == U'l' || c == U'r' ? Final::N : Final::Stop;
-      if (j == s.size()) i = j;
-      else ++i;
+      if (j == s.size())
+        i = j;
+      else
+        ++i;
     }
     out.push_back(y);
   }
@@ -155,9 +170,12 @@ std::vector<Syl> syllables(const std::string& line) {
     if (c >= 0x0E40 && c <= 0x0E44) {  // เ แ โ ใ ไ come before their consonant
       Syl y;
       y.leading = true;
-      if (c == 0x0E40) set_vowel(y, vowel::E, true);
-      else if (c == 0x0E41) set_vowel(y, vowel::AE, true);
-      else if (c == 0x0E42) set_vowel(y, vowel::O, true);
+      if (c == 0x0E40)
+        set_vowel(y, vowel::E, true);
+      else if (c == 0x0E41)
+        set_vowel(y, vowel::AE, true);
+      else if (c == 0x0E42)
+        set_vowel(y, vowel::O, true);
       else {
         set_glide(y, vowel::A, vowel::I, false);
         y.live_vowel = true;
@@ -196,9 +214,12 @@ std::vector<Syl> syllables(const std::string& line) {
       } else if (s && c == U'อ' && s->onset_char && s->fin == Final::None &&
                  (!s->has_vowel || s->vmark == 0x0E37 || (s->leading && s->vmark == 0x0E40))) {
         // อ as a vowel: -อ (aw), เ-อ (er), -ือ (uea)
-        if (!s->has_vowel) set_vowel(*s, vowel::OO, true);
-        else if (s->vmark == 0x0E40) set_vowel(*s, vowel::ER, true);
-        else set_glide(*s, vowel::UE, vowel::ER, true);
+        if (!s->has_vowel)
+          set_vowel(*s, vowel::OO, true);
+        else if (s->vmark == 0x0E40)
+          set_vowel(*s, vowel::ER, true);
+        else
+          set_glide(*s, vowel::UE, vowel::ER, true);
         s->vmark = U'อ';
         last_role = 0;
       } else if (s && c == U'ว' && s->vmark == 0x0E31 && s->fin == Final::None) {
@@ -227,11 +248,15 @@ std::vector<Syl> syllables(const std::string& line) {
     } else if (s && c >= 0x0E30 && c <= 0x0E39) {
       switch (c) {
         case 0x0E30:  // ะ
-          if (s->leading) s->long_ = false;
-          else set_vowel(*s, vowel::A, false);
+          if (s->leading)
+            s->long_ = false;
+          else
+            set_vowel(*s, vowel::A, false);
           break;
-        case 0x0E31: set_vowel(*s, vowel::A, false); break;  // ั
-        case 0x0E32:                                        // า (เ-า glides a-o)
+        case 0x0E31:
+          set_vowel(*s, vowel::A, false);
+          break;      // ั
+        case 0x0E32:  // า (เ-า glides a-o)
           if (s->leading && s->vmark == 0x0E40) {
             set_glide(*s, vowel::A, vowel::U, false);
             s->live_vowel = true;
@@ -244,15 +269,28 @@ std::vector<Syl> syllables(const std::string& line) {
           s->fin = Final::M;
           break;
         case 0x0E34:  // ิ (เ-ิ says "er", as in เงิน)
-          if (s->leading && s->vmark == 0x0E40) set_vowel(*s, vowel::ER, false);
-          else set_vowel(*s, vowel::I, false);
+          if (s->leading && s->vmark == 0x0E40)
+            set_vowel(*s, vowel::ER, false);
+          else
+            set_vowel(*s, vowel::I, false);
           break;
-        case 0x0E35: set_vowel(*s, vowel::I, true); break;
-        case 0x0E36: set_vowel(*s, vowel::UE, false); break;
-        case 0x0E37: set_vowel(*s, vowel::UE, true); break;
-        case 0x0E38: set_vowel(*s, vowel::U, false); break;
-        case 0x0E39: set_vowel(*s, vowel::U, true); break;
-        default: break;
+        case 0x0E35:
+          set_vowel(*s, vowel::I, true);
+          break;
+        case 0x0E36:
+          set_vowel(*s, vowel::UE, false);
+          break;
+        case 0x0E37:
+          set_vowel(*s, vowel::UE, true);
+          break;
+        case 0x0E38:
+          set_vowel(*s, vowel::U, false);
+          break;
+        case 0x0E39:
+          set_vowel(*s, vowel::U, true);
+          break;
+        default:
+          break;
       }
       if (!(s->leading && (c == 0x0E30 || c == 0x0E32))) s->vmark = c;
       last_role = 0;
@@ -264,8 +302,10 @@ std::vector<Syl> syllables(const std::string& line) {
       out.back().mark = static_cast<int>(c - 0x0E47);
       last_role = 0;
     } else if (!out.empty() && c == 0x0E4C) {  // ์ silences the consonant under it
-      if (last_role == 2) out.back().fin = Final::None, out.back().closed = true;
-      else if (last_role == 1 && !out.back().has_vowel) out.pop_back();
+      if (last_role == 2)
+        out.back().fin = Final::None, out.back().closed = true;
+      else if (last_role == 1 && !out.back().has_vowel)
+        out.pop_back();
       last_role = 0;
     } else if (!out.empty() && c == 0x0E46) {  // ๆ says the word's last syllable again
       Syl copy = out.back();
@@ -274,7 +314,8 @@ std::vector<Syl> syllables(const std::string& line) {
       out.push_back(copy);
     } else if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z')) {
       std::u32string w;
-      while (i < cps.size() && ((cps[i] >= U'a' && cps[i] <= U'z') || (cps[i] >= U'A' && cps[i] <= U'Z'))) w += cps[i++];
+      while (i < cps.size() && ((cps[i] >= U'a' && cps[i] <= U'z') || (cps[i] >= U'A' && cps[i] <= U'Z')))
+        w += cps[i++];
       --i;
       if (!out.empty()) pause(0.03);
       latin_word(w, out);
@@ -313,11 +354,16 @@ Tone tone_of(const Syl& s) {
   const bool live = s.fin == Final::M || s.fin == Final::N || s.fin == Final::Ng || s.fin == Final::GlideI ||
                     s.fin == Final::GlideU || (s.fin == Final::None && (s.long_ || s.live_vowel));
   switch (s.mark) {
-    case 1: return s.cls == Cls::Low ? Tone::Falling : Tone::Low;
-    case 2: return s.cls == Cls::Low ? Tone::High : Tone::Falling;
-    case 3: return Tone::High;
-    case 4: return Tone::Rising;
-    default: break;
+    case 1:
+      return s.cls == Cls::Low ? Tone::Falling : Tone::Low;
+    case 2:
+      return s.cls == Cls::Low ? Tone::High : Tone::Falling;
+    case 3:
+      return Tone::High;
+    case 4:
+      return Tone::Rising;
+    default:
+      break;
   }
   if (s.cls == Cls::Mid) return live ? Tone::Mid : Tone::Low;
   if (s.cls == Cls::High) return live ? Tone::Rising : Tone::Low;
@@ -327,11 +373,21 @@ Tone tone_of(const Syl& s) {
 // Pitch contour of a tone: start, middle and end, times the speaking pitch.
 void contour(Tone t, double& a, double& m, double& b) {
   switch (t) {
-    case Tone::Mid: a = 1.0, m = 1.0, b = 0.97; break;
-    case Tone::Low: a = 0.93, m = 0.86, b = 0.82; break;
-    case Tone::Falling: a = 1.06, m = 1.26, b = 0.8; break;
-    case Tone::High: a = 1.03, m = 1.06, b = 1.22; break;
-    case Tone::Rising: a = 0.9, m = 0.8, b = 1.2; break;
+    case Tone::Mid:
+      a = 1.0, m = 1.0, b = 0.97;
+      break;
+    case Tone::Low:
+      a = 0.93, m = 0.86, b = 0.82;
+      break;
+    case Tone::Falling:
+      a = 1.06, m = 1.26, b = 0.8;
+      break;
+    case Tone::High:
+      a = 1.03, m = 1.06, b = 1.22;
+      break;
+    case Tone::Rising:
+      a = 0.9, m = 0.8, b = 1.2;
+      break;
   }
 }
 
@@ -343,14 +399,22 @@ struct Speaker_ {
 
 Formants onset_formants(Onset o, const Formants& v) {
   switch (o) {
-    case Onset::M: return vowel::M;
-    case Onset::N: return vowel::N;
-    case Onset::Ng: return Formants{270, 1200, 2400};
-    case Onset::Y: return vowel::I;
-    case Onset::W: return vowel::U;
-    case Onset::L: return Formants{360, 1150, 2650};
-    case Onset::R: return Formants{430, 1300, 1900};
-    default: return v;
+    case Onset::M:
+      return vowel::M;
+    case Onset::N:
+      return vowel::N;
+    case Onset::Ng:
+      return Formants{270, 1200, 2400};
+    case Onset::Y:
+      return vowel::I;
+    case Onset::W:
+      return vowel::U;
+    case Onset::L:
+      return Formants{360, 1150, 2650};
+    case Onset::R:
+      return Formants{430, 1300, 1900};
+    default:
+      return v;
   }
 }
 
@@ -397,15 +461,33 @@ void speak(const Syl& s, const Speaker_& sp, double base, double amp, bool phras
   const double p0 = base * a;
   // Onset.
   switch (s.onset) {
-    case Onset::Velar: silence(0.02), burst(0.014, 1500, 3000, 0.5); break;
-    case Onset::Dental: silence(0.02), burst(0.01, 3500, 7000, 0.45); break;
-    case Onset::Labial: silence(0.022), burst(0.008, 500, 1500, 0.55); break;
-    case Onset::Affricate: silence(0.015), burst(0.06, 2500, 6000, 0.3); break;
-    case Onset::S: burst(0.085, 4500, 10000, 0.3); break;
-    case Onset::F: burst(0.06, 1500, 8000, 0.14); break;
-    case Onset::H: breath(0.05, 0.4); break;
-    case Onset::None: silence(0.006); break;
-    default: hum(onset_formants(s.onset, v0), s.onset == Onset::R ? 0.03 : 0.05, 0.55 * amp, p0); break;
+    case Onset::Velar:
+      silence(0.02), burst(0.014, 1500, 3000, 0.5);
+      break;
+    case Onset::Dental:
+      silence(0.02), burst(0.01, 3500, 7000, 0.45);
+      break;
+    case Onset::Labial:
+      silence(0.022), burst(0.008, 500, 1500, 0.55);
+      break;
+    case Onset::Affricate:
+      silence(0.015), burst(0.06, 2500, 6000, 0.3);
+      break;
+    case Onset::S:
+      burst(0.085, 4500, 10000, 0.3);
+      break;
+    case Onset::F:
+      burst(0.06, 1500, 8000, 0.14);
+      break;
+    case Onset::H:
+      breath(0.05, 0.4);
+      break;
+    case Onset::None:
+      silence(0.006);
+      break;
+    default:
+      hum(onset_formants(s.onset, v0), s.onset == Onset::R ? 0.03 : 0.05, 0.55 * amp, p0);
+      break;
   }
   if (s.aspirated) breath(0.04, 0.35);
   if (s.cluster != Onset::None) hum(onset_formants(s.cluster, v0), 0.03, 0.6 * amp, p0);
@@ -432,11 +514,21 @@ void speak(const Syl& s, const Speaker_& sp, double base, double amp, bool phras
     segs.push_back(g);
   };
   switch (s.fin) {
-    case Final::M: final_hum(vowel::M, 0.075, 0.6); break;
-    case Final::N: final_hum(vowel::N, 0.07, 0.6); break;
-    case Final::Ng: final_hum(Formants{270, 1200, 2400}, 0.075, 0.6); break;
-    case Final::GlideI: final_hum(vowel::I, 0.07, 0.85); break;
-    case Final::GlideU: final_hum(vowel::U, 0.07, 0.85); break;
+    case Final::M:
+      final_hum(vowel::M, 0.075, 0.6);
+      break;
+    case Final::N:
+      final_hum(vowel::N, 0.07, 0.6);
+      break;
+    case Final::Ng:
+      final_hum(Formants{270, 1200, 2400}, 0.075, 0.6);
+      break;
+    case Final::GlideI:
+      final_hum(vowel::I, 0.07, 0.85);
+      break;
+    case Final::GlideU:
+      final_hum(vowel::U, 0.07, 0.85);
+      break;
     case Final::Stop: {
       // An unreleased stop: the voice closes off quickly.
       Seg g;
@@ -448,7 +540,8 @@ void speak(const Syl& s, const Speaker_& sp, double base, double amp, bool phras
       silence(0.035);
       break;
     }
-    case Final::None: break;
+    case Final::None:
+      break;
   }
   silence(0.018 + s.pause_after);
 }
@@ -473,8 +566,10 @@ Buf make_voice(const std::string& thai, const std::string& english, Speaker who,
   for (Syl& y : sylls) y.tone = tone_of(y);
 
   Speaker_ sp;
-  if (who == Speaker::Wife) sp = {{236, 1.18, 0.012, 5.8, 0.0}, 1.1, 1.25};
-  else sp = {{112, 0.96, 0.01, 5.0, 0.18}, 0.93, 0.9};
+  if (who == Speaker::Wife)
+    sp = {{236, 1.18, 0.012, 5.8, 0.0}, 1.1, 1.25};
+  else
+    sp = {{112, 0.96, 0.01, 5.0, 0.18}, 0.93, 0.9};
   // Each line its own small mood: a touch higher or lower, quicker or slower.
   sp.shape.f0 *= 1 + rng.randf_range(-0.04, 0.04);
   sp.speed *= 1 + rng.randf_range(-0.05, 0.05);
@@ -493,8 +588,10 @@ Buf make_voice(const std::string& thai, const std::string& english, Speaker who,
     const bool phrase_end = y.pause_after >= 0.09 || k + 1 == sylls.size();
     // Declination: the pitch drifts down through a phrase and resets after.
     size_t phrase_len = 1;
-    while (phrase_start + phrase_len < sylls.size() && sylls[phrase_start + phrase_len - 1].pause_after < 0.09) ++phrase_len;
-    const double prog = phrase_len > 1 ? static_cast<double>(k - phrase_start) / static_cast<double>(phrase_len - 1) : 0;
+    while (phrase_start + phrase_len < sylls.size() && sylls[phrase_start + phrase_len - 1].pause_after < 0.09)
+      ++phrase_len;
+    const double prog =
+        phrase_len > 1 ? static_cast<double>(k - phrase_start) / static_cast<double>(phrase_len - 1) : 0;
     const double base = (1.04 - 0.1 * prog) * (y.exclaim ? 1.06 : 1.0);
     const double amp = (0.82 + 0.18 * rng.randf()) * (y.exclaim ? 1.15 : 1.0) * (phrase_end ? 1.0 : 0.95);
     speak(y, sp, base, amp, phrase_end, segs);
