@@ -35,7 +35,7 @@ struct BarFixture : ::testing::Test {
   ~BarFixture() override { fonts.engine().clear_cache(); }
   SubtitleBar* bar() {
     for (Node* n : tree.root().children())
-      if (auto* b = dynamic_cast<SubtitleBar*>(n)) return b;
+      if (auto* b = dynamic_cast<SubtitleBar*>(n); b && !b->is_queued_for_deletion()) return b;
     return nullptr;
   }
   void frame(double dt = 1.0 / 60) {
@@ -77,11 +77,37 @@ TEST_F(BarFixture, AMissingBarIsBuiltAgainByTheNextCaption) {
   frame();
   EXPECT_EQ(bar()->caption_label()->text(), "Back again");
   EXPECT_TRUE(bar()->panel()->is_visible());
+
+  // A bar whose panel is gone is freed and built anew, and the old one no
+  // longer runs the service's clock.
+  SubtitleBar* old = bar();
+  old->panel()->free();
+  EXPECT_EQ(old->panel(), nullptr);
+  frame();  // nothing left to mirror: no crash
+  bus.show_spoken_front("Whole again");
+  ASSERT_NE(bar(), nullptr);
+  EXPECT_NE(bar(), old);
+  EXPECT_TRUE(old->is_queued_for_deletion());
+  frame(1.0);
+  EXPECT_NEAR(bus.subtitles().keep_left(), 3.0, 1e-9);  // 4 s less one frame of 1 s, counted once
+  tree.flush_frees();
+  ASSERT_NE(bar()->panel(), nullptr);
+  EXPECT_EQ(bar()->caption_label()->text(), "Whole again");
+  EXPECT_TRUE(bar()->panel()->is_visible());
+
+  // A panel that lost a line is no bar to show captions on: console error,
+  // caption dropped.
+  bar()->tag_label()->free();
+  bus.show_spoken_front("Half a bar");
+  EXPECT_TRUE(ts->log().warned("Voice subtitle UI failed to build"));
+  EXPECT_EQ(bus.subtitles().caption(), "Whole again");
+  ts->log().clear();
+  frame();
   // When it cannot be built, the caption is dropped with a console error.
   bus.set_bar_keeper([] { return false; });
   bus.show_spoken_front("Never shown");
   EXPECT_TRUE(ts->log().warned("Voice subtitle UI failed to build"));
-  EXPECT_EQ(bus.subtitles().caption(), "Back again");
+  EXPECT_EQ(bus.subtitles().caption(), "Whole again");
 }
 
 TEST_F(BarFixture, GeometryOnWideAndPhoneScreens) {

@@ -67,10 +67,10 @@ TEST(VoiceLines, HoldsExactlyTheStockClipsInOrder) {
       "voice_massage_wallet", "voice_hug_pay", "voice_love_pay", "voice_gold_wait", "voice_money_heart",
       "voice_sad_gold", "voice_ball_after_pay", "voice_team_wallet"};
   const std::vector<std::string> man = {
-      "voice_man_football", "voice_man_second_half", "voice_man_after_whistle", "voice_man_bar",
-      "voice_man_boys_night", "voice_man_maybe_bit", "voice_man_fight", "voice_man_self_defence",
-      "voice_man_face_fine", "voice_man_soju", "voice_man_last_one", "voice_man_broke", "voice_man_pay_later",
-      "voice_man_love", "voice_man_work", "voice_man_temple", "voice_man_not_me", "voice_man_nap",
+      "voice_man_football", "voice_man_bar", "voice_man_fight", "voice_man_soju", "voice_man_broke",
+      "voice_man_temple", "voice_man_love", "voice_man_work", "voice_man_second_half",
+      "voice_man_after_whistle", "voice_man_boys_night", "voice_man_maybe_bit", "voice_man_self_defence",
+      "voice_man_face_fine", "voice_man_last_one", "voice_man_pay_later", "voice_man_not_me", "voice_man_nap",
       "voice_man_five_min", "voice_man_motorbike", "voice_man_ride", "voice_man_quiet", "voice_man_not_money",
       "voice_man_massage", "voice_man_shoulders", "voice_man_wifi", "voice_man_clips"};
   std::vector<std::string> want = wife;

@@ -15,7 +15,13 @@ SubtitleBar* ensure_subtitle_bar(Services& svc, SceneTree& tree) {
   Node& root = tree.root();
   SubtitleBar* bar = nullptr;
   for (Node* n : root.children())
-    if (auto* b = dynamic_cast<SubtitleBar*>(n)) bar = b;
+    if (auto* b = dynamic_cast<SubtitleBar*>(n); b && !b->is_queued_for_deletion()) bar = b;
+  // A bar left without its panel is freed and built anew. It goes at the end
+  // of the frame: this may run inside the bar's own frame step.
+  if (bar && !bar->panel()) {
+    bar->queue_free();
+    bar = nullptr;
+  }
   if (!bar) bar = root.add_child(std::make_unique<SubtitleBar>(bus, &svc.get<Fonts>()));
   if (!bar || !bar->panel() || !bar->tag_label() || !bar->caption_label()) return nullptr;
   bar->set_layer(VoiceSubtitles::LAYER);

@@ -48,9 +48,9 @@ SubtitleBar::SubtitleBar(AudioBus& bus, Fonts* fonts) : UiLayer(NAME, VoiceSubti
   vbox->add_constant_override("separation", VoiceSubtitles::LINE_GAP);
   vbox->set_mouse_filter(MouseFilter::Ignore);
   tag_ = vbox->add<Label>("Tag", std::string(AudioBus::CAPTION_TAG));
-  style_text(tag_, VoiceSubtitles::TAG_SIZE, kBorder, fonts);
+  style_text(tag_.get(), VoiceSubtitles::TAG_SIZE, kBorder, fonts);
   caption_ = vbox->add<Label>("Caption");
-  style_text(caption_, VoiceSubtitles::CAPTION_SIZE, kCaption, fonts);
+  style_text(caption_.get(), VoiceSubtitles::CAPTION_SIZE, kCaption, fonts);
   caption_->set_autowrap(true);
   caption_->set_h_size_flags(SizeFill);
   panel_->hide();
@@ -67,7 +67,7 @@ SubtitleBar::SubtitleBar(AudioBus& bus, Fonts* fonts) : UiLayer(NAME, VoiceSubti
 int SubtitleBar::measured_bottom(const std::string& tag, const std::string& caption, float screen_w) const {
   SceneTree* t = tree();
   TextEngine* te = t ? t->text() : nullptr;
-  if (!te) return 0;
+  if (!te || !tag_ || !caption_) return 0;
   int width = static_cast<int>(std::floor(screen_w)) - 2 * VoiceSubtitles::MARGIN_X - VoiceSubtitles::PAD_LEFT -
               VoiceSubtitles::PAD_RIGHT;
   TextSize tag_size = te->measure(tag, tag_->text_style(), 0);
@@ -77,6 +77,7 @@ int SubtitleBar::measured_bottom(const std::string& tag, const std::string& capt
 }
 
 void SubtitleBar::sync() {
+  if (!panel_ || !tag_ || !caption_) return;  // being built anew by the next caption
   const VoiceSubtitles& s = bus_.subtitles();
   if (s.revision() != shown_revision_) {
     shown_revision_ = s.revision();
@@ -90,6 +91,7 @@ void SubtitleBar::sync() {
 }
 
 void SubtitleBar::process(double dt) {
+  if (is_queued_for_deletion()) return;  // its successor runs the service now
   bus_.update(dt);
   sync();
 }

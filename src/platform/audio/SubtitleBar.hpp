@@ -32,9 +32,10 @@ public:
   // Mirrors the service's subtitle state now.
   void sync();
 
-  PanelContainer* panel() const { return panel_; }
-  Label* tag_label() const { return tag_; }
-  Label* caption_label() const { return caption_; }
+  // Each answers nullptr once that element has been freed.
+  PanelContainer* panel() const { return panel_.get(); }
+  Label* tag_label() const { return tag_.get(); }
+  Label* caption_label() const { return caption_.get(); }
 
   // The panel's bottom edge as the wrapped texts measure on a screen this
   // wide: top 10, margins 12 and 14, the tag, 6 px, the caption.
@@ -42,9 +43,9 @@ public:
 
 private:
   AudioBus& bus_;
-  PanelContainer* panel_ = nullptr;
-  Label* tag_ = nullptr;
-  Label* caption_ = nullptr;
+  NodeRef<PanelContainer> panel_;
+  NodeRef<Label> tag_;
+  NodeRef<Label> caption_;
   uint64_t shown_revision_ = ~uint64_t(0);
 };
 
