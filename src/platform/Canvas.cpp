@@ -28,9 +28,8 @@ Canvas::Canvas(SDL_Renderer* renderer, TextEngine* text, float pixel_scale)
     : renderer_(renderer), text_(text), scale_(pixel_scale), base_(Xform::scaling({pixel_scale, pixel_scale})),
       xform_(base_) {
   SDL_RendererInfo info{};
-  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
-      !SDL_GetRenderTarget(renderer_))
-    soft_window_ = SDL_RenderGetWindow(renderer_);
+  software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  if (software_ && !SDL_GetRenderTarget(renderer_)) soft_window_ = SDL_RenderGetWindow(renderer_);
 }
 
 bool Canvas::soft_target(SoftTargetOut& out) {
@@ -39,6 +38,39 @@ bool Canvas::soft_target(SoftTargetOut& out) {
   out.surface = SDL_GetWindowSurface(soft_window_);
   if (!out.surface) return false;
   return raster::target_of(out.surface, clip_px_ ? &*clip_px_ : nullptr, out.target);
+}
+
+void Canvas::soft_readback_box(const StyleBox& st, Rect2 r) {
+  int ow = 0, oh = 0;
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) SDL_QueryTexture(target, nullptr, nullptr, &ow, &oh);
+  else SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  Rect2 b = raster::style_box_bounds(xform_, r, st);
+  int x0 = std::max(0, static_cast<int>(std::floor(b.left())));
+  int y0 = std::max(0, static_cast<int>(std::floor(b.top())));
+  int x1 = std::min(ow, static_cast<int>(std::ceil(b.right())));
+  int y1 = std::min(oh, static_cast<int>(std::ceil(b.bottom())));
+  if (clip_px_) {
+    x0 = std::max(x0, clip_px_->x);
+    y0 = std::max(y0, clip_px_->y);
+    x1 = std::min(x1, clip_px_->x + clip_px_->w);
+    y1 = std::min(y1, clip_px_->y + clip_px_->h);
+  }
+  if (x1 <= x0 || y1 <= y0) return;
+  const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
+  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!pixels) return;
+  raster::Target t;
+  if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0 &&
+      raster::target_of(pixels, nullptr, t)) {
+    const Xform to_area = Xform::translation({static_cast<float>(-x0), static_cast<float>(-y0)}) * xform_;
+    raster::style_box(t, to_area, r, st, modulate_);
+    if (SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, pixels)) {
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(renderer_, tex, nullptr, &area);
+      SDL_DestroyTexture(tex);
+    }
+  }
+  SDL_FreeSurface(pixels);
 }
 
 void Canvas::set_xform(const Xform& local_to_screen) { xform_ = base_ * local_to_screen; }
@@ -73,7 +105,7 @@ SDL_Color Canvas::vertex_color(Color c) const {
 
 void Canvas::fill_rect(Rect2 r, Color c) {
   if (!renderer_ || r.empty()) return;
-  if (soft_window_) {
+  if (software_) {
     StyleBox flat;
     flat.bg = c;
     draw_style_box(flat, r);
@@ -189,6 +221,10 @@ void Canvas::draw_style_box(const StyleBox& st, Rect2 r) {
     if (locked) SDL_UnlockSurface(soft.surface);
     return;
   }
+  if (software_) {
+    soft_readback_box(st, r);
+    return;
+  }
   const float limit = std::min(r.size.x, r.size.y) * 0.5f;
   const float radii[4] = {std::clamp(st.radius_tl, 0.f, limit), std::clamp(st.radius_tr, 0.f, limit),
                           std::clamp(st.radius_br, 0.f, limit), std::clamp(st.radius_bl, 0.f, limit)};
@@ -219,14 +255,20 @@ void Canvas::draw_style_box(const StyleBox& st, Rect2 r) {
   SDL_Color edge = vertex_color(st.border_color);
 
   if (has_border) {
-    Ring inner = ring(r, radii, bl, bt, br, bb, segs);
+    // The border's inner edge is feathered too (straddling it, half a pixel
+    // each way) when every side is wide enough to hold both feathers.
+    const bool soft_inner = feather > 0 && std::min(std::min(bl, bt), std::min(br, bb)) > 2 * feather;
+    const float f = soft_inner ? feather : 0.f;
+    Ring inner = ring(r, radii, bl + f, bt + f, br + f, bb + f, segs);
+    Ring band_in = soft_inner ? ring(r, radii, bl - f, bt - f, br - f, bb - f, segs) : inner;
     Ring outer = ring(r, radii, feather, feather, feather, feather, segs);
     if (st.draw_center) fan(inner, fill);
-    band(inner, edge, outer, edge);
+    if (soft_inner) band(inner, st.draw_center ? fill : transparent(edge), band_in, edge);
+    band(band_in, edge, outer, edge);
     if (feather > 0) {
       Ring fringe = ring(r, radii, -feather, -feather, -feather, -feather, segs);
       band(outer, edge, fringe, transparent(edge));
-      if (!st.draw_center) {
+      if (!st.draw_center && !soft_inner) {
         Ring hole = ring(r, radii, bl + 2 * feather, bt + 2 * feather, br + 2 * feather, bb + 2 * feather, segs);
         band(hole, transparent(edge), inner, edge);
       }

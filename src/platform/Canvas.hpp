@@ -7,7 +7,11 @@
 //
 // On SDL's software renderer (the dummy-driver path) style boxes and flat
 // rectangles are drawn straight into the window's surface by SoftRaster,
-// in order with the renderer's own texture copies.
+// in order with the renderer's own texture copies. A software renderer
+// drawing anywhere else (a surface of its own, a render target) gets the
+// same pixels: the ones under the box are read back, drawn into and put
+// back, since SDL's software triangles and rectangles snap every corner to
+// whole pixels and lose rows of thin borders.
 #include <SDL.h>
 
 #include <optional>
@@ -65,9 +69,13 @@ private:
 
   // The software renderer's surface, after flushing what it has queued.
   bool soft_target(SoftTargetOut& out);
+  // A software renderer without a reachable surface: the box drawn into
+  // the pixels read back from under it.
+  void soft_readback_box(const StyleBox& style, Rect2 r);
 
   SDL_Renderer* renderer_;
-  SDL_Window* soft_window_ = nullptr;  // set when drawing in software
+  bool software_ = false;              // SDL's software renderer
+  SDL_Window* soft_window_ = nullptr;  // set when it draws into its window
   std::optional<SDL_Rect> clip_px_;
   TextEngine* text_;
   float scale_;

@@ -107,8 +107,18 @@ struct Layers {
     float co = coverage(sd(outer, x, y) * scale);
     if (co <= 0) return;
     float ci = has_border ? coverage(sd(inner, x, y) * scale) : co;
-    if (has_border) over(border, border.a * std::max(0.f, co - ci));
-    if (has_fill) over(fill, fill.a * ci);
+    // The border ring and the fill share a pixel on the border's inner edge
+    // without overlapping: their parts add up before they go over what lies
+    // beneath, so nothing shows through the seam.
+    float ab = has_border ? border.a * std::max(0.f, co - ci) : 0.f;
+    float af = has_fill ? fill.a * ci : 0.f;
+    float a = ab + af;
+    if (a <= 0) return;
+    float k = 1 - a;
+    pr = border.r * ab + fill.r * af + pr * k;
+    pg = border.g * ab + fill.g * af + pg * k;
+    pb = border.b * ab + fill.b * af + pb * k;
+    pa = a + pa * k;
   }
 };
 
@@ -331,6 +341,21 @@ void style_box(Target& t, const Xform& xf, Rect2 rect, const StyleBox& st, Color
     }
     have_same = have_same || straight;
   }
+}
+
+Rect2 style_box_bounds(const Xform& xf, Rect2 rect, const StyleBox& st) {
+  const float s = std::sqrt(std::fabs(xf.det()));
+  if (s <= 0) return {};
+  // The feather reaches a pixel past the edge; the shadow its size past
+  // its offset rectangle.
+  Rect2 area = rect.grow(2.f / s);
+  if (st.shadow_size > 0 || !(st.shadow_offset == Vec2{0, 0})) {
+    Rect2 sh = Rect2{rect.pos + st.shadow_offset, rect.size}.grow(std::max(0.f, st.shadow_size) + 2.f / s);
+    float l = std::min(area.left(), sh.left()), t = std::min(area.top(), sh.top());
+    float r = std::max(area.right(), sh.right()), b = std::max(area.bottom(), sh.bottom());
+    area = {l, t, r - l, b - t};
+  }
+  return xf.bounds(area);
 }
 
 }  // namespace zt::platform::raster

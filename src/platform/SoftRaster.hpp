@@ -29,4 +29,7 @@ bool target_of(SDL_Surface* surface, const SDL_Rect* clip, Target& out);
 // colour is multiplied by `tint` (clamped).
 void style_box(Target& t, const Xform& local_to_px, Rect2 rect, const StyleBox& style, Color tint);
 
+// The surface pixels style_box may touch for this box (a little generous).
+Rect2 style_box_bounds(const Xform& local_to_px, Rect2 rect, const StyleBox& style);
+
 }  // namespace zt::platform::raster

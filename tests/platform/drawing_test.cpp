@@ -8,6 +8,7 @@
 #include "platform/Canvas.hpp"
 #include "platform/Control.hpp"
 #include "platform/RenderHarness.hpp"
+#include "platform/SoftRaster.hpp"
 #include "platform/Texture.hpp"
 #include "platform/UiLayer.hpp"
 #include "platform/Widgets.hpp"
@@ -25,6 +26,8 @@ struct Rgb {
 class Frame {
 public:
   explicit Frame(SDL_Surface* s) : s_(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)) { SDL_FreeSurface(s); }
+  Frame(Frame&& o) noexcept : s_(o.s_) { o.s_ = nullptr; }
+  Frame(const Frame&) = delete;
   ~Frame() { SDL_FreeSurface(s_); }
   Rgb at(int x, int y) const {
     auto* p = static_cast<const uint8_t*>(s_->pixels) + y * s_->pitch + x * 4;
@@ -94,6 +97,42 @@ TEST(Drawing, StyleBoxFillRadiusBorderShadowAndFeather) {
       for (int y = 30; y < 52; ++y) feathered |= strictly_between(f.at(x, y), kBg, {0, 0, 255});
     EXPECT_TRUE(feathered);
   }
+}
+
+// Where the border meets the fill inside one pixel (the inner arc of every
+// rounded corner, and any edge off the pixel grid) the two share the pixel:
+// an opaque border round an opaque fill lets nothing beneath show through.
+TEST(Drawing, BorderAndFillShareTheirSeamWithoutAGap) {
+  test::RenderHarness h(140, 100);
+  ASSERT_TRUE(h.ok());
+  StyleBox st;
+  st.bg = {1, 0, 0, 1};
+  st.set_radius(16);
+  st.set_border(3.3f);
+  st.border_color = {0, 0, 1, 1};
+  const Rect2 box{10.5f, 10.5f, 110, 70};
+  Canvas c(h.win->renderer());
+  c.clear({0, 0, 0, 1});
+  c.draw_style_box(st, box);
+  Frame f(h.read());
+  // Distance from a pixel centre to the box's rounded outline (< 0 inside).
+  auto inside_by = [&](int x, int y) {
+    float qx = std::fabs(x + 0.5f - box.center().x) - box.size.x / 2 + 16;
+    float qy = std::fabs(y + 0.5f - box.center().y) - box.size.y / 2 + 16;
+    return -(std::min(std::max(qx, qy), 0.f) + std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) - 16);
+  };
+  int seam = 0, leaks = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 140; ++x) {
+      if (inside_by(x, y) < 1.f) continue;
+      Rgb p = f.at(x, y);
+      if (p.r > 8 && p.b > 8) ++seam;  // a pixel shared by the two
+      if (p.r + p.b < 250 || p.g > 2) ++leaks;
+    }
+  EXPECT_GT(seam, 100);
+  EXPECT_EQ(leaks, 0);
+  // The inner edge at y = 13.8 leaves a fifth of row 13 to the fill.
+  EXPECT_TRUE(near(f.at(60, 13), {51, 0, 204}, 4));
 }
 
 TEST(Drawing, PillsAndRotatedBoxesStayAntiAliased) {
@@ -251,4 +290,112 @@ TEST(Drawing, TooltipShowsOverEverythingUntilHidden) {
   }
   EXPECT_GT(lit_shown, 200);
   EXPECT_EQ(lit_hidden, 0);
+}
+
+// One box drawn every way the software renderer can be asked to: into its
+// window (upright boxes row by row, the flat middle of a row as one run,
+// rows clear of every corner reused), mirrored (which sends the same box
+// through the pixel-by-pixel path: a box placed symmetrically must come out
+// the same), on a surface of its own and on a render target (the pixels read
+// back from under the box). Any row or run that differs (a gap in a border,
+// a missing row of fill, a jagged corner) shows up as a mismatch.
+TEST(Drawing, EveryPathDrawsAStyleBoxAlike) {
+  StyleBox button;  // the theme's button: shadow below, no border
+  button.bg = {0.95f, 0.55f, 0.18f, 1};
+  button.set_radius(10);
+  button.shadow_color = {0, 0, 0, 0.35f};
+  button.shadow_size = 4;
+  button.shadow_offset = {0, 3};
+  StyleBox panel;  // the theme's panel: translucent fill, thin border
+  panel.bg = {0.05f, 0.14f, 0.18f, 0.92f};
+  panel.set_radius(16);
+  panel.set_border(2);
+  panel.border_color = {0.25f, 0.85f, 0.72f, 0.65f};
+  StyleBox caption = panel;  // a wide border under a big soft shadow
+  caption.bg = {0.03f, 0.12f, 0.07f, 0.97f};
+  caption.set_radius(14);
+  caption.set_border(4);
+  caption.border_color = {0.55f, 0.95f, 0.55f, 1};
+  caption.shadow_color = {0, 0, 0, 0.6f};
+  caption.shadow_size = 16;
+  StyleBox top_heavy = caption;  // borders of their own per side
+  top_heavy.border_t = 7;
+  top_heavy.border_b = 1;
+  top_heavy.shadow_offset = {0, 5};
+  StyleBox square_ring = panel;  // no radius, border only
+  square_ring.set_radius(0);
+  square_ring.draw_center = false;
+  square_ring.set_border(3);
+  StyleBox thick = panel;  // a border thicker than the radius
+  thick.set_radius(6);
+  thick.set_border(9);
+
+  struct Case {
+    const char* name;
+    const StyleBox* style;
+    float x, y, w, h;  // the box, in the middle of a frame 2x + w wide
+    float scale;       // output pixels per UI pixel
+    Color tint;
+  } cases[] = {
+      {"button", &button, 30, 20, 220, 70, 1, {1, 1, 1, 1}},
+      {"panel", &panel, 20, 20, 400, 160, 1, {1, 1, 1, 1}},
+      {"caption bar", &caption, 24, 10, 600, 96, 1, {1, 1, 1, 1}},
+      {"caption bar, half a pixel off", &caption, 24.5f, 9.5f, 600, 96.5f, 1, {1, 1, 1, 1}},
+      {"caption bar fading", &caption, 24, 10, 600, 96, 1, {1, 1, 1, 0.4f}},
+      {"per-side borders", &top_heavy, 30, 30, 300, 80, 1, {1, 1, 1, 1}},
+      {"square ring", &square_ring, 10, 10, 120, 60, 1, {1, 1, 1, 1}},
+      {"border over the radius", &thick, 10, 10, 120, 60, 1, {1, 1, 1, 1}},
+      {"panel on a high-DPI frame", &panel, 20, 20, 300, 120, 2, {1, 1, 1, 1}},
+      {"button scaled by a fraction", &button, 30, 20, 220, 70, 1.5f, {1, 1, 1, 1}},
+  };
+  const Color back{0.16f, 0.43f, 0.78f, 1};
+  enum class Path { Window, Mirrored, OwnSurface, Target };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int fw = static_cast<int>(std::lround((2 * c.x + c.w) * c.scale));
+    const int fh = static_cast<int>(std::ceil((2 * c.y + c.h + 40) * c.scale));
+    auto paint = [&](SDL_Renderer* r, bool mirrored) {
+      Canvas canvas(r, nullptr, c.scale);
+      canvas.clear(back);
+      canvas.set_modulate(c.tint);
+      if (mirrored) canvas.set_xform(Xform::translation({fw / c.scale, 0}) * Xform::scaling({-1, 1}));
+      canvas.draw_style_box(*c.style, {c.x, c.y, c.w, c.h});
+    };
+    auto draw = [&](Path path) {
+      if (path == Path::OwnSurface) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, fw, fh, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+        paint(r, false);
+        SDL_RenderPresent(r);
+        SDL_DestroyRenderer(r);
+        return Frame(s);
+      }
+      test::RenderHarness h(fw, fh);
+      EXPECT_TRUE(h.ok());
+      SDL_Renderer* r = h.win->renderer();
+      SDL_Texture* target = nullptr;
+      if (path == Path::Target) {
+        target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, fw, fh);
+        SDL_SetRenderTarget(r, target);
+      }
+      paint(r, path == Path::Mirrored);
+      Frame f(h.read());
+      if (target) {
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_DestroyTexture(target);
+      }
+      return f;
+    };
+    const Frame reference = draw(Path::Mirrored);
+    for (Path path : {Path::Window, Path::OwnSurface, Path::Target}) {
+      SCOPED_TRACE(path == Path::Window ? "window" : path == Path::OwnSurface ? "own surface" : "render target");
+      const Frame got = draw(path);
+      int bad = 0;
+      for (int y = 0; y < fh; ++y)
+        for (int x = 0; x < fw; ++x)
+          if (!near(got.at(x, y), reference.at(x, y), 2) && bad++ < 3)
+            ADD_FAILURE() << "pixel " << x << "," << y << " differs";
+      EXPECT_EQ(bad, 0);
+    }
+  }
 }
