@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "core/Log.hpp"
+#include "platform/Label.hpp"
+#include "platform/SceneTree.hpp"
 #include "platform/text/Fonts.hpp"
 #include "support/TestServices.hpp"
 #include "text/TextTestSupport.hpp"
@@ -98,6 +100,40 @@ TEST(Fonts, ServiceFindsTheGameFontsByItself) {
   Fonts& fonts = t->get<Fonts>();
   EXPECT_TRUE(std::filesystem::exists(fonts.font_dir() / "NotoSans-Regular.ttf"));
   EXPECT_NE(fonts.regular(), nullptr);
+}
+
+// A control built in code keeps the UI font whatever theme it sits under;
+// a rich-text label gets the fonts of its runs too, bold ones included.
+TEST(Fonts, ApplyToControlSetsTheFontsAndLeavesSizesAlone) {
+  test::TestServices t;
+  Fonts& fonts = t->install(std::make_unique<Fonts>(*t, test::game_font_dir()));
+  fonts.apply_to_control(nullptr);
+  fonts.apply_to_control(nullptr, true);
+
+  SceneTree tree;
+  auto theme = std::make_shared<Theme>();
+  theme->set_font("Label", "font", fonts.regular());
+  theme->set_font_size("Label", "font_size", 22);
+  auto* root = tree.root().add<Control>("Root");
+  root->set_theme(theme);
+  auto* caption = root->add<Label>("Caption");
+  auto* plain = root->add<Label>("Plain");
+  auto* rich = root->add<RichTextLabel>("Rich");
+  fonts.apply_to_control(caption, true);
+  fonts.apply_to_control(plain);
+  fonts.apply_to_control(rich, false);
+
+  EXPECT_EQ(caption->theme_font("font"), fonts.bold());
+  EXPECT_TRUE(caption->text_style().bold);
+  EXPECT_EQ(caption->theme_font_size("font_size"), 22);
+  EXPECT_EQ(plain->theme_font("font"), fonts.regular());
+  EXPECT_FALSE(plain->text_style().bold);
+  const std::pair<const char*, const UiFont*> run_fonts[] = {
+      {"font", fonts.regular()},         {"normal_font", fonts.regular()}, {"bold_font", fonts.bold()},
+      {"italics_font", fonts.regular()}, {"bold_italics_font", fonts.bold()}, {"mono_font", fonts.regular()},
+  };
+  for (const auto& [item, font] : run_fonts) EXPECT_EQ(rich->theme_font(item), font) << item;
+  EXPECT_NE(plain->theme_font("bold_font"), fonts.bold()) << "only rich text gets run fonts";
 }
 
 TEST(Fonts, SafeTextSwapsOnlyTheListedSymbols) {

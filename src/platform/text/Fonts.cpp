@@ -6,6 +6,7 @@
 #include "core/Format.hpp"
 #include "core/Log.hpp"
 #include "core/Services.hpp"
+#include "platform/Label.hpp"
 
 namespace zt::platform {
 
@@ -65,6 +66,20 @@ const UiFont* Fonts::regular() {
 const UiFont* Fonts::bold() {
   ensure();
   return bold_ ? &*bold_ : nullptr;
+}
+
+void Fonts::apply_to_control(Control* c, bool bold_face) {
+  if (!c) return;
+  const UiFont* reg = regular();
+  const UiFont* bld = bold();
+  c->add_font_override("font", bold_face ? bld : reg);
+  if (dynamic_cast<RichTextLabel*>(c)) {
+    c->add_font_override("normal_font", reg);
+    c->add_font_override("bold_font", bld);
+    c->add_font_override("italics_font", reg);
+    c->add_font_override("bold_italics_font", bld);
+    c->add_font_override("mono_font", reg);
+  }
 }
 
 std::string Fonts::safe_text(std::string_view s) { return zt::safe_text(s); }

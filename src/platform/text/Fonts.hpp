@@ -34,6 +34,8 @@ class Services;
 
 namespace zt::platform {
 
+class Control;
+
 // One composed UI font. The object stays the same for the life of the
 // service, so themes and controls may hold its address.
 struct UiFont {
@@ -56,6 +58,13 @@ public:
   // missing. Null only when the Latin file of that weight cannot be loaded.
   const UiFont* regular();
   const UiFont* bold();
+
+  // Puts a UI font on one control built in code, whatever theme it sits
+  // under: the bold font when `bold_face`, else the regular one. A rich-text
+  // label also gets the fonts of its runs, whatever `bold_face` says:
+  // normal, italics and mono regular, bold and bold italics bold. Font
+  // sizes are left alone; without a control nothing happens.
+  void apply_to_control(Control* c, bool bold_face = false);
 
   // The text engine on this service's font folder (made on first use).
   TextEngine& engine();
