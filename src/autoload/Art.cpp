@@ -97,7 +97,17 @@ const ReactionRow kDefaultRow{"idle", "idle", "dots", "", "", "day", ""};
 
 }  // namespace
 
-Art::Art() : root_(ZT_SOURCE_DIR "/assets/art") {}
+Art::Art() : root_(default_root()) {}
+
+std::filesystem::path Art::default_root() {
+  std::error_code ec;
+  const std::filesystem::path local = std::filesystem::path("assets") / "art";
+  if (std::filesystem::is_directory(local, ec)) {
+    std::filesystem::path full = std::filesystem::absolute(local, ec);
+    if (!ec) return full;
+  }
+  return std::filesystem::path(ZT_SOURCE_DIR) / "assets" / "art";
+}
 
 void Art::set_root(std::filesystem::path root) { root_ = std::move(root); }
 

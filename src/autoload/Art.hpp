@@ -37,10 +37,12 @@ class Art {
 public:
   Art();
 
-  // The folder every picture path is relative to (assets/art of the source
-  // tree by default).
+  // The folder every picture path is relative to (default_root() unless set).
   const std::filesystem::path& root() const { return root_; }
   void set_root(std::filesystem::path root);
+  // assets/art under the working folder when it is there (the game run from
+  // its own folder), else under the source tree (development builds, tests).
+  static std::filesystem::path default_root();
 
   // The picture at a path relative to the root ("gold/coin.png"). The path
   // must be relative, with every part made of letters, digits and

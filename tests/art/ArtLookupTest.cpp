@@ -155,6 +155,21 @@ TEST_F(ArtLookup, OneCacheEntryPerPathWhicheverGetterAsks) {
   EXPECT_EQ(art_.gold("baht9"), by_gold);
 }
 
+// The game run from its own folder finds its pictures there; anywhere else
+// (development builds, tests) they come from the source tree.
+TEST_F(ArtLookup, PicturesNextToTheGameWinOverTheSourceTree) {
+  EXPECT_EQ(zt::Art().root(), fs::path(ZT_SOURCE_DIR) / "assets" / "art");
+  const fs::path game = ts_.dir() / "game";
+  fs::create_directories(game / "assets" / "art" / "cast");
+  std::ofstream(game / "assets" / "art" / "cast" / "zovrek_idle.png") << "png";
+  const fs::path was = fs::current_path();
+  fs::current_path(game);
+  zt::Art shipped;
+  const std::string idle = shipped.zovrek();
+  fs::current_path(was);
+  EXPECT_EQ(fs::path(idle), game / "assets" / "art" / "cast" / "zovrek_idle.png");
+}
+
 TEST(ArtReactions, RowsForKindsAndTheDefault) {
   struct Case {
     const char* kind;
