@@ -325,6 +325,26 @@ void Canvas::draw_texture(SDL_Texture* tex, Rect2 src, Rect2 dst, Color tint) {
       SDL_RenderCopyF(renderer_, tex, &sr, &fr);
       return;
     }
+    // Turned (perhaps scaled or mirrored too) but not sheared: a turned copy,
+    // filtered, so letters and edges keep whole strokes instead of the
+    // broken, stepped ones of unfiltered triangles.
+    const float sx = std::hypot(xform_.a, xform_.b), sy = std::hypot(xform_.c, xform_.d);
+    if (sx > 0 && sy > 0 && std::fabs(xform_.a * xform_.c + xform_.b * xform_.d) <= 1e-4f * sx * sy) {
+      const Vec2 centre = xform_.apply(dst.center());
+      const float w = dst.size.x * sx, h = dst.size.y * sy;
+      const SDL_FRect fr{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+      const SDL_Rect sr{static_cast<int>(src.pos.x), static_cast<int>(src.pos.y), static_cast<int>(src.size.x),
+                        static_cast<int>(src.size.y)};
+      const double degrees = std::atan2(xform_.b, xform_.a) * 57.29577951308232;
+      const SDL_RendererFlip flip = xform_.det() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+      SDL_ScaleMode was = SDL_ScaleModeNearest;
+      SDL_GetTextureScaleMode(tex, &was);
+      SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+      SDL_RenderCopyExF(renderer_, tex, &sr, &fr, degrees, nullptr, flip);
+      SDL_RenderFlush(renderer_);  // drawn with the filter before it is put back
+      SDL_SetTextureScaleMode(tex, was);
+      return;
+    }
     float u0 = src.left() / tw, v0 = src.top() / th, u1 = src.right() / tw, v1 = src.bottom() / th;
     Vec2 p0 = xform_.apply(dst.pos), p1 = xform_.apply({dst.right(), dst.top()});
     Vec2 p2 = xform_.apply(dst.end()), p3 = xform_.apply({dst.left(), dst.bottom()});

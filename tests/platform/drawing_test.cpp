@@ -189,6 +189,49 @@ TEST(Drawing, TintsMultiplyAndTintsAboveOneBrighten) {
   SDL_DestroyTexture(tex);
 }
 
+// A turned picture or text is filtered: a thin stroke stays one even line
+// (as much ink in every column across it, soft edges) in the right place,
+// rather than the stepped, broken line of unfiltered sampling.
+TEST(Drawing, TurnedTexturesKeepWholeEvenStrokes) {
+  test::RenderHarness h(200, 120);
+  ASSERT_TRUE(h.ok());
+  SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, 120, 9, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(line, nullptr, SDL_MapRGBA(line->format, 255, 255, 255, 0));  // as text is drawn
+  SDL_Rect stroke{0, 4, 120, 1};
+  SDL_FillRect(line, &stroke, SDL_MapRGBA(line->format, 255, 255, 255, 255));
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(h.win->renderer(), line);
+  SDL_FreeSurface(line);
+  const float turn = 0.35f;
+  for (bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "mirrored" : "turned");
+    Canvas c(h.win->renderer());
+    c.clear({0, 0, 0, 1});
+    Xform flip = mirrored ? Xform::scaling({1, -1}) : Xform{};
+    c.set_xform(Xform::translation({100, 60}) * Xform::rotation(turn) * flip * Xform::translation({-60, -4.5f}));
+    c.draw_texture(tex, {}, {0, 0, 120, 9});
+    Frame f(h.read());
+    const float per_column = 255.f / std::cos(turn);
+    int soft = 0;
+    for (int x = 60; x < 140; ++x) {
+      const float centre = 60 + (x + 0.5f - 100) * std::tan(turn);
+      int ink = 0;
+      float weighted = 0;
+      for (int y = static_cast<int>(centre) - 5; y <= static_cast<int>(centre) + 5; ++y) {
+        const int v = f.at(x, y).r;
+        ink += v;
+        weighted += static_cast<float>(v) * (y + 0.5f);
+        soft += v > 30 && v < 225;
+      }
+      EXPECT_NEAR(ink, per_column, per_column * 0.1f) << "column " << x;
+      if (ink > 0) {
+        EXPECT_NEAR(weighted / static_cast<float>(ink), centre, 1.f) << "column " << x;
+      }
+    }
+    EXPECT_GT(soft, 40);
+  }
+  SDL_DestroyTexture(tex);
+}
+
 TEST(Drawing, TreeTintsAndClipsReachThePixels) {
   test::RenderHarness h(200, 100);
   ASSERT_TRUE(h.ok());
