@@ -73,9 +73,12 @@ TEST(SdlAudioBackend, PlaysOnTheDummyDeviceAndCachesPitchedEffects) {
   EXPECT_FALSE(be.exists((ts.dir() / "none.wav").string()));
   EXPECT_FALSE(be.exists(ts.dir().string()));  // a folder is no sound
   EXPECT_TRUE(be.preload(wav));
-  EXPECT_EQ(be.cached_chunks(), 1);
+  EXPECT_EQ(be.held_files(), 1);
+  EXPECT_EQ(be.cached_chunks(), 0);  // decoded on its first play, not at start
 
   be.play_effect(3, wav, 1.0, 0);
+  EXPECT_EQ(be.cached_chunks(), 1);
+  EXPECT_EQ(be.held_files(), 0);
   be.play_effect(3, wav, 1.1, 0);
   be.play_effect(4, wav, 1.104, 0);  // rounds to the same pitch
   be.play_effect(5, wav, 0.95, 0);

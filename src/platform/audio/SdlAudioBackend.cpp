@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <iterator>
+#include <fstream>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -27,6 +30,36 @@ Mix_Chunk* load_chunk(const std::string& path) {
   Mix_Chunk* c = Mix_LoadWAV_RW(rw, 0);
   SDL_RWclose(rw);
   return c;
+}
+
+// Decodes a file already read into memory.
+Mix_Chunk* decode_chunk(const std::vector<Uint8>& bytes) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return nullptr;
+  Mix_Chunk* c = Mix_LoadWAV_RW(rw, 0);
+  SDL_RWclose(rw);
+  return c;
+}
+
+// WAV ("RIFF....WAVE"), Ogg ("OggS") or MP3 (an ID3 tag or a frame sync).
+bool looks_like_sound(const std::vector<Uint8>& b) {
+  auto at = [&](std::size_t i, const char* magic) {
+    for (std::size_t k = 0; magic[k]; ++k)
+      if (i + k >= b.size() || b[i + k] != static_cast<Uint8>(magic[k])) return false;
+    return true;
+  };
+  if (at(0, "RIFF") && at(8, "WAVE")) return true;
+  if (at(0, "OggS") || at(0, "ID3")) return true;
+  return b.size() >= 2 && b[0] == 0xFF && (b[1] & 0xE0) == 0xE0;
+}
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::vector<Uint8>> read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<Uint8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad() || bytes.empty()) return std::nullopt;
+  return bytes;
 }
 
 // A chunk we made from our own buffer (a resampled copy).
@@ -50,6 +83,10 @@ struct SdlAudioBackend::Impl {
   Uint16 fmt = 0;
   int chans = 0;
 
+  // Preloading reads each file into memory (they are small while encoded);
+  // an effect is decoded on its first play and kept, a voice clip is
+  // decoded for each play, so start-up stays quick and light.
+  std::unordered_map<std::string, std::vector<Uint8>> files;
   std::unordered_map<std::string, Mix_Chunk*> chunks;  // decoded once, kept
   std::map<std::pair<std::string, int>, Owned> pitched;  // per file and pitch in hundredths
   Mix_Chunk* voice_loaded = nullptr;                     // a clip not in the cache, loaded for this play
@@ -64,9 +101,21 @@ struct SdlAudioBackend::Impl {
   Mix_Chunk* chunk_for(const std::string& path) {
     auto it = chunks.find(path);
     if (it != chunks.end()) return it->second;
-    Mix_Chunk* c = load_chunk(path);
+    Mix_Chunk* c = nullptr;
+    if (auto f = files.find(path); f != files.end()) {
+      c = decode_chunk(f->second);
+      files.erase(f);
+    } else {
+      c = load_chunk(path);
+    }
     if (c) chunks.emplace(path, c);
     return c;
+  }
+
+  // A voice clip for one play (the caller frees it).
+  Mix_Chunk* voice_for(const std::string& path) {
+    if (auto f = files.find(path); f != files.end()) return decode_chunk(f->second);
+    return load_chunk(path);
   }
 
   Owned resample(Mix_Chunk* src, double pitch) {
@@ -157,8 +206,16 @@ bool SdlAudioBackend::exists(const std::string& path) {
 }
 
 bool SdlAudioBackend::preload(const std::string& path) {
-  if (!impl_->open) return exists(path);
-  return impl_->chunk_for(path) != nullptr;
+  Impl& m = *impl_;
+  if (!m.open) return exists(path);
+  if (m.chunks.count(path) || m.files.count(path)) return true;
+  auto bytes = read_file(path);
+  if (!bytes) return false;
+  // Only sound counts as a stream: a file that does not start like WAV, Ogg
+  // or MP3 is not kept.
+  if (!looks_like_sound(*bytes)) return false;
+  m.files.emplace(path, std::move(*bytes));
+  return true;
 }
 
 void SdlAudioBackend::play_effect(int player, const std::string& path, double pitch, double db) {
@@ -189,7 +246,7 @@ void SdlAudioBackend::play_voice(const std::string& path, double pitch, double d
   if (auto it = m.chunks.find(path); it != m.chunks.end()) {
     base = it->second;
   } else {
-    m.voice_loaded = load_chunk(path);
+    m.voice_loaded = m.voice_for(path);
     base = m.voice_loaded;
   }
   if (!base) return;
@@ -256,6 +313,8 @@ void SdlAudioBackend::update() {
     m.stings.erase(channel);
   }
 }
+
+int SdlAudioBackend::held_files() const { return static_cast<int>(impl_->files.size()); }
 
 int SdlAudioBackend::stings_sounding() const { return static_cast<int>(impl_->stings.size()); }
 int SdlAudioBackend::cached_chunks() const { return static_cast<int>(impl_->chunks.size()); }

@@ -48,6 +48,8 @@ public:
   // For checks: stings still sounding, chunks decoded, pitched copies kept.
   int stings_sounding() const;
   int cached_chunks() const;
+  // Preloaded files not decoded yet.
+  int held_files() const;
   int cached_pitched() const;
   // Mixer volume (0..128) for a level in dB.
   static int mixer_volume(double db);
