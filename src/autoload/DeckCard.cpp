@@ -67,12 +67,6 @@ void put_opt(Json& j, const char* key, const std::optional<std::string>& v) {
   if (v) j[key] = *v;
 }
 
-std::optional<std::string> opt_str(const Json& j, const char* key) {
-  const Json* v = js::field(j, key);
-  if (v && v->is_string()) return v->get<std::string>();
-  return std::nullopt;
-}
-
 }  // namespace
 
 Json to_json(const ComedyLine& line) {
@@ -141,13 +135,13 @@ DeckCard deck_card_from_json(const Json& j) {
   card.en = js::s(j, "en");
   for (const auto& c : js::arr(j, "choices"))
     if (c.is_object()) card.choices.push_back(card_choice_from_json(c));
-  card.setup_en = opt_str(j, "setup_en");
-  card.setup_th = opt_str(j, "setup_th");
-  card.note = opt_str(j, "note");
-  card.voice = opt_str(j, "voice");
-  card.punch_th = opt_str(j, "punch_th");
-  card.punch_en = opt_str(j, "punch_en");
-  card.punch_voice = opt_str(j, "punch_voice");
+  card.setup_en = js::opt_s(j, "setup_en");
+  card.setup_th = js::opt_s(j, "setup_th");
+  card.note = js::opt_s(j, "note");
+  card.voice = js::opt_s(j, "voice");
+  card.punch_th = js::opt_s(j, "punch_th");
+  card.punch_en = js::opt_s(j, "punch_en");
+  card.punch_voice = js::opt_s(j, "punch_voice");
   if (const Json* v = js::field(j, "man_line"); v && v->is_object()) card.man_line = comedy_line_from_json(*v);
   if (const Json* v = js::field(j, "man_speaks_first"); v && v->is_boolean()) card.man_speaks_first = v->get<bool>();
   if (const Json* v = js::field(j, "candidates"); v && v->is_array()) {
@@ -156,7 +150,7 @@ DeckCard deck_card_from_json(const Json& j) {
       if (w.is_object()) list.push_back(w);
     card.candidates = std::move(list);
   }
-  card.pick_context = opt_str(j, "pick_context");
+  card.pick_context = js::opt_s(j, "pick_context");
   if (const Json* v = js::field(j, "__mg"); v && v->is_object()) card.mg = minigame_spec_from_json(*v);
   return card;
 }

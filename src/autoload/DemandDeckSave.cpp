@@ -13,26 +13,6 @@ namespace zt {
 
 namespace {
 
-std::optional<std::string> opt_s(const Json& j, const char* key) {
-  const Json* v = js::field(j, key);
-  if (v && v->is_string()) return v->get<std::string>();
-  return std::nullopt;
-}
-
-std::optional<int> opt_i(const Json& j, const char* key) {
-  const Json* v = js::field(j, key);
-  if (!v) return std::nullopt;
-  auto n = js::as_int64(*v);
-  if (!n) return std::nullopt;
-  return static_cast<int>(std::clamp<int64_t>(*n, INT32_MIN, INT32_MAX));
-}
-
-std::optional<bool> opt_b(const Json& j, const char* key) {
-  const Json* v = js::field(j, key);
-  if (v && v->is_boolean()) return v->get<bool>();
-  return std::nullopt;
-}
-
 // A record value: absent when the key is missing, not a record, or empty.
 const Json* rec(const Json& j, const char* key) {
   const Json* v = js::field(j, key);
@@ -93,8 +73,8 @@ WomanRecord woman_from_json(const Json& j) {
   w.drama = js::i(j, "drama", 50);
   w.gold = js::i(j, "gold", 50);
   w.loyalty = js::i(j, "loyalty", 50);
-  w.found_by = opt_s(j, "found_by");
-  w.days = opt_i(j, "days");
+  w.found_by = js::opt_s(j, "found_by");
+  w.days = js::opt_i(j, "days");
   return w;
 }
 
@@ -152,10 +132,10 @@ ExRecord ex_from_json(const Json& j) {
   e.age = js::i(j, "age", 18);
   e.bitterness = js::i(j, "bitterness", 40);
   e.dumped_day = js::i(j, "dumped_day", 1);
-  e.sob_id = opt_s(j, "sob_id");
-  e.sob_rating = opt_i(j, "sob_rating");
-  e.sob_en = opt_s(j, "sob_en");
-  e.sob_th = opt_s(j, "sob_th");
+  e.sob_id = js::opt_s(j, "sob_id");
+  e.sob_rating = js::opt_i(j, "sob_rating");
+  e.sob_en = js::opt_s(j, "sob_en");
+  e.sob_th = js::opt_s(j, "sob_th");
   return e;
 }
 
@@ -169,7 +149,7 @@ SponsorEvent sponsor_event_from_json(const Json& j) {
   SponsorEvent e;
   e.kind = js::s(j, "kind");
   e.name = js::s(j, "name");
-  e.overnight = opt_b(j, "overnight");
+  e.overnight = js::opt_b(j, "overnight");
   return e;
 }
 
@@ -197,9 +177,9 @@ Json to_json(const PendingMinigame& p) {
 PendingMinigame pending_minigame_from_json(const Json& j) {
   PendingMinigame p;
   p.stake = js::s(j, "stake");
-  p.crisis = opt_b(j, "crisis");
-  p.truth = opt_i(j, "truth");
-  p.type = opt_s(j, "type");
+  p.crisis = js::opt_b(j, "crisis");
+  p.truth = js::opt_i(j, "truth");
+  p.type = js::opt_s(j, "type");
   return p;
 }
 
@@ -392,12 +372,12 @@ void DemandDeck::from_save(const Json& entry) {
 
   day = i(j, "day", 1);
   month = std::clamp(i(j, "month", 1), 1, 12);
-  if (auto v = opt_i(j, "age"))
+  if (auto v = js::opt_i(j, "age"))
     age = *v;
   else
     age = rng().randi_range(AGE_START_MIN, AGE_START_MAX);
   wife_age = i(j, "wife_age", WIFE_AGE_START);
-  if (auto v = opt_i(j, "lifespan"))
+  if (auto v = js::opt_i(j, "lifespan"))
     lifespan = *v;
   else
     lifespan = rng().randi_range(86, 98);
@@ -413,12 +393,12 @@ void DemandDeck::from_save(const Json& entry) {
   care_streak = i(j, "care_streak", 0);
   seen_milestones = js::strings(j, "seen_milestones");
   peak_stage = s(j, "peak_stage", "tending");
-  if (auto v = opt_s(j, "wife_name"))
+  if (auto v = js::opt_s(j, "wife_name"))
     wife_name = *v;
   else
     wife_name = _pick_primary_name();
   {
-    auto v = opt_s(j, "wife_cast");
+    auto v = js::opt_s(j, "wife_cast");
     wife_cast = v && is_cast(*v) ? *v : _cast_for_name(wife_name);
   }
   second.reset();
@@ -468,7 +448,7 @@ void DemandDeck::from_save(const Json& entry) {
   turns_since_business_pitch = i(j, "turns_since_business_pitch", 6);
   recent_minigames = js::strings(j, "recent_minigames");
   {
-    auto v = opt_s(j, "wife_deal");
+    auto v = js::opt_s(j, "wife_deal");
     wife_deal = v && is_deal(*v) ? *v : std::string(DEAL_MEDIUM);
   }
 

@@ -22,12 +22,6 @@ int add_sat(int a, int b) {
   return static_cast<int>(std::clamp<int64_t>(s, INT_MIN, INT_MAX));
 }
 
-std::optional<int> whole(const Json& j, const char* key) {
-  const Json* v = js::field(j, key);
-  if (!v || !js::as_int64(*v)) return std::nullopt;
-  return js::i(j, key, 0);
-}
-
 // The stat keys in the order the summary lines list them.
 struct DeltaRow {
   const char* key;
@@ -61,17 +55,17 @@ bool EffectSet::empty() const {
 EffectSet EffectSet::from_json(const Json& j) {
   EffectSet e;
   if (!j.is_object()) return e;
-  e.money = whole(j, "money");
-  e.relationship = whole(j, "relationship");
-  e.stress = whole(j, "stress");
-  e.drunk = whole(j, "drunk");
-  e.energy = whole(j, "energy");
-  e.dignity = whole(j, "dignity");
-  e.reputation = whole(j, "reputation");
-  e.buffalo_health = whole(j, "buffalo_health");
-  e.income_delta = whole(j, "income_delta");
-  e.expenses_delta = whole(j, "expenses_delta");
-  e.secrets = whole(j, "secrets");
+  e.money = js::opt_i(j, "money");
+  e.relationship = js::opt_i(j, "relationship");
+  e.stress = js::opt_i(j, "stress");
+  e.drunk = js::opt_i(j, "drunk");
+  e.energy = js::opt_i(j, "energy");
+  e.dignity = js::opt_i(j, "dignity");
+  e.reputation = js::opt_i(j, "reputation");
+  e.buffalo_health = js::opt_i(j, "buffalo_health");
+  e.income_delta = js::opt_i(j, "income_delta");
+  e.expenses_delta = js::opt_i(j, "expenses_delta");
+  e.secrets = js::opt_i(j, "secrets");
   static const char* known[] = {"money",          "relationship", "stress",         "drunk",
                                 "energy",         "dignity",      "reputation",     "buffalo_health",
                                 "income_delta",   "expenses_delta", "secrets"};
@@ -97,7 +91,7 @@ Json StatDeltas::to_json() const {
 
 StatDeltas StatDeltas::from_json(const Json& j) {
   StatDeltas d;
-  for (const auto& r : kDeltaRows) d.*r.field = whole(j, r.key);
+  for (const auto& r : kDeltaRows) d.*r.field = js::opt_i(j, r.key);
   return d;
 }
 

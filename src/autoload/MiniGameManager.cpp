@@ -18,8 +18,8 @@ MinigameContext minigame_context_from_json(const Json& j) {
   ctx.title_en = js::s(j, "title_en");
   ctx.hint_en = js::s(j, "hint_en");
   ctx.stake = js::s(j, "stake");
-  if (const Json* v = js::field(j, "type"); v && v->is_string()) ctx.type = v->get<std::string>();
-  if (const Json* v = js::field(j, "prompt"); v && v->is_string()) ctx.prompt = v->get<std::string>();
+  ctx.type = js::opt_s(j, "type");
+  ctx.prompt = js::opt_s(j, "prompt");
   if (const Json* v = js::field(j, "clues"); v && v->is_array()) ctx.clues = js::strings(j, "clues");
   return ctx;
 }

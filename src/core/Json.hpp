@@ -64,6 +64,23 @@ inline std::string s(const Json& j, const char* key, const std::string& def = {}
   if (!v || !v->is_string()) return def;
   return v->get<std::string>();
 }
+// The value under key when it is there with the right type, else nothing.
+// A number becomes a whole int as `i` makes it.
+inline std::optional<int> opt_i(const Json& j, const char* key) {
+  const Json* v = field(j, key);
+  if (!v || !as_int64(*v)) return std::nullopt;
+  return i(j, key, 0);
+}
+inline std::optional<bool> opt_b(const Json& j, const char* key) {
+  const Json* v = field(j, key);
+  if (!v || !v->is_boolean()) return std::nullopt;
+  return v->get<bool>();
+}
+inline std::optional<std::string> opt_s(const Json& j, const char* key) {
+  const Json* v = field(j, key);
+  if (!v || !v->is_string()) return std::nullopt;
+  return v->get<std::string>();
+}
 // The record under key, or an empty object when it is missing or not a record.
 inline Json obj(const Json& j, const char* key) {
   const Json* v = field(j, key);

@@ -83,16 +83,11 @@ LifeBackground life_background_from_json(const Json& j) {
   bg.title = js::s(j, "title");
   bg.title_th = js::s(j, "title_th");
   bg.blurb = js::s(j, "blurb");
-  auto whole = [&](const char* key) -> std::optional<int> {
-    const Json* v = js::field(j, key);
-    if (!v || !js::as_int64(*v)) return std::nullopt;
-    return js::i(j, key, 0);
-  };
-  bg.money = whole("money");
-  bg.income = whole("income");
-  bg.expenses = whole("expenses");
-  bg.relationship = whole("relationship");
-  bg.drunk = whole("drunk");
+  bg.money = js::opt_i(j, "money");
+  bg.income = js::opt_i(j, "income");
+  bg.expenses = js::opt_i(j, "expenses");
+  bg.relationship = js::opt_i(j, "relationship");
+  bg.drunk = js::opt_i(j, "drunk");
   bg.flags = js::strings(j, "flags");
   return bg;
 }
