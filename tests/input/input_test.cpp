@@ -9,10 +9,10 @@
 #include "platform/Containers.hpp"
 #include "platform/MainLoop.hpp"
 #include "platform/SceneTree.hpp"
-#include "platform/input/Clipboard.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/TextField.hpp"
 #include "platform/task/FrameClock.hpp"
+#include "support/FakeClipboard.hpp"
 #include "support/TestServices.hpp"
 
 using namespace zt;
@@ -20,11 +20,7 @@ using namespace zt::platform;
 
 namespace {
 
-struct FakeClipboard : Clipboard {
-  std::string held;
-  std::string get() override { return held; }
-  void set(const std::string& t) override { held = t; }
-};
+using test::FakeClipboard;
 
 // A screen with a button and a text field, driven frame by frame.
 struct Fixture {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/SceneTree.hpp"
-#include "platform/input/Clipboard.hpp"
 #include "platform/input/InputEvent.hpp"
 #include "platform/input/TextField.hpp"
+#include "support/FakeClipboard.hpp"
 #include "support/TestServices.hpp"
 
 using namespace zt;
@@ -15,11 +15,7 @@ using namespace zt::platform;
 
 namespace {
 
-struct FakeClipboard : Clipboard {
-  std::string held;
-  std::string get() override { return held; }
-  void set(const std::string& t) override { held = t; }
-};
+using test::FakeClipboard;
 
 struct Field {
   test::TestServices t;
