@@ -39,30 +39,8 @@ class Rng;
 
 // ---- records -----------------------------------------------------------
 
-// A generated woman: picker candidate, bar prospect or second woman. The
-// second woman also carries `found_by` ("you" or "bar_leave") and `days`.
-struct WomanRecord {
-  std::string name;
-  std::string cast;
-  int affection = 50;
-  std::string deal = "medium";
-  std::string deal_en;
-  std::string deal_th;
-  std::string sob_id;
-  int sob_rating = 0;
-  std::string sob_en;
-  std::string sob_th;
-  bool sob_funny = false;
-  int need = 50;
-  int drama = 50;
-  int gold = 50;
-  int loyalty = 50;
-  std::optional<std::string> found_by;
-  std::optional<int> days;
-  bool operator==(const WomanRecord&) const = default;
-};
-
-// The partner's sob story and traits; absent while there is no partner.
+// A woman's sob story and traits. The deck keeps the partner's as its
+// profile, absent while there is no partner.
 struct WifeProfile {
   std::string sob_id;
   int sob_rating = 0;
@@ -74,6 +52,21 @@ struct WifeProfile {
   int gold = 50;
   int loyalty = 50;
   bool operator==(const WifeProfile&) const = default;
+};
+
+// A generated woman: picker candidate, bar prospect or second woman, with
+// the sob story and traits she brings as a partner. The second woman also
+// carries `found_by` ("you" or "bar_leave") and `days`.
+struct WomanRecord : WifeProfile {
+  std::string name;
+  std::string cast;
+  int affection = 50;
+  std::string deal = "medium";
+  std::string deal_en;
+  std::string deal_th;
+  std::optional<std::string> found_by;
+  std::optional<int> days;
+  bool operator==(const WomanRecord&) const = default;
 };
 
 // One of the partner's sponsors.

@@ -46,38 +46,6 @@ Json list_json(const std::vector<T>& v) {
 
 // ---- records ---------------------------------------------------------------
 
-Json to_json(const WomanRecord& w) {
-  Json j = {{"name", w.name},       {"cast", w.cast},         {"affection", w.affection}, {"deal", w.deal},
-            {"deal_en", w.deal_en}, {"deal_th", w.deal_th},   {"sob_id", w.sob_id},       {"sob_rating", w.sob_rating},
-            {"sob_en", w.sob_en},   {"sob_th", w.sob_th},     {"sob_funny", w.sob_funny}, {"need", w.need},
-            {"drama", w.drama},     {"gold", w.gold},         {"loyalty", w.loyalty}};
-  if (w.found_by) j["found_by"] = *w.found_by;
-  if (w.days) j["days"] = *w.days;
-  return j;
-}
-
-WomanRecord woman_from_json(const Json& j) {
-  WomanRecord w;
-  w.name = js::s(j, "name");
-  w.cast = js::s(j, "cast");
-  w.affection = js::i(j, "affection", 50);
-  w.deal = js::s(j, "deal", "medium");
-  w.deal_en = js::s(j, "deal_en");
-  w.deal_th = js::s(j, "deal_th");
-  w.sob_id = js::s(j, "sob_id");
-  w.sob_rating = js::i(j, "sob_rating", 0);
-  w.sob_en = js::s(j, "sob_en");
-  w.sob_th = js::s(j, "sob_th");
-  w.sob_funny = js::b(j, "sob_funny", false);
-  w.need = js::i(j, "need", 50);
-  w.drama = js::i(j, "drama", 50);
-  w.gold = js::i(j, "gold", 50);
-  w.loyalty = js::i(j, "loyalty", 50);
-  w.found_by = js::opt_s(j, "found_by");
-  w.days = js::opt_i(j, "days");
-  return w;
-}
-
 Json to_json(const WifeProfile& p) {
   return {{"sob_id", p.sob_id},       {"sob_rating", p.sob_rating}, {"sob_en", p.sob_en}, {"sob_th", p.sob_th},
           {"sob_funny", p.sob_funny}, {"need", p.need},             {"drama", p.drama},   {"gold", p.gold},
@@ -96,6 +64,33 @@ WifeProfile profile_from_json(const Json& j) {
   p.gold = js::i(j, "gold", 50);
   p.loyalty = js::i(j, "loyalty", 50);
   return p;
+}
+
+Json to_json(const WomanRecord& w) {
+  Json j = to_json(static_cast<const WifeProfile&>(w));
+  j["name"] = w.name;
+  j["cast"] = w.cast;
+  j["affection"] = w.affection;
+  j["deal"] = w.deal;
+  j["deal_en"] = w.deal_en;
+  j["deal_th"] = w.deal_th;
+  if (w.found_by) j["found_by"] = *w.found_by;
+  if (w.days) j["days"] = *w.days;
+  return j;
+}
+
+WomanRecord woman_from_json(const Json& j) {
+  WomanRecord w;
+  static_cast<WifeProfile&>(w) = profile_from_json(j);
+  w.name = js::s(j, "name");
+  w.cast = js::s(j, "cast");
+  w.affection = js::i(j, "affection", 50);
+  w.deal = js::s(j, "deal", "medium");
+  w.deal_en = js::s(j, "deal_en");
+  w.deal_th = js::s(j, "deal_th");
+  w.found_by = js::opt_s(j, "found_by");
+  w.days = js::opt_i(j, "days");
+  return w;
 }
 
 Json to_json(const SponsorRecord& s) {

@@ -159,19 +159,7 @@ WomanRecord DemandDeck::_roll_bar_prospect() {
   return _make_woman({wife_name}, wife_cast);
 }
 
-WifeProfile DemandDeck::_profile_from_woman(const WomanRecord& w) {
-  WifeProfile p;
-  p.sob_id = w.sob_id;
-  p.sob_rating = w.sob_rating;
-  p.sob_en = w.sob_en;
-  p.sob_th = w.sob_th;
-  p.sob_funny = w.sob_funny;
-  p.need = w.need;
-  p.drama = w.drama;
-  p.gold = w.gold;
-  p.loyalty = w.loyalty;
-  return p;
-}
+WifeProfile DemandDeck::_profile_from_woman(const WomanRecord& w) { return w; }
 
 void DemandDeck::_apply_woman_as_primary(const WomanRecord& w, bool set_love) {
   wife_name = w.name.empty() ? _pick_primary_name() : w.name;
