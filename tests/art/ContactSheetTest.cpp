@@ -203,6 +203,36 @@ TEST_F(ContactSheets, EveryPictureTheGameAsksForIsDrawn) {
   EXPECT_EQ(pictures, 164) << "every picture of the catalogue, once";
 }
 
+// A cut-out keeps its drawing inside the picture with a margin: a figure,
+// icon or sticker outline that touches the edge is cut off on the stage.
+TEST_F(ContactSheets, NoCutOutTouchesItsEdge) {
+  zt::Art art;
+  const int margin = 2;  // pixels at twice the shown size: one UI pixel
+  for (const Family& fam : families(art)) {
+    if (fam.opaque || fam.name == "layers") continue;  // full pictures and backdrop layers cover their box
+    for (const Entry& e : fam.entries) {
+      if (e.path.empty()) continue;
+      auto loaded = surface(IMG_Load(e.path.c_str()));
+      ASSERT_TRUE(loaded) << e.path << ": " << IMG_GetError();
+      auto img = surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+      SDL_LockSurface(img.get());
+      int touching = 0;
+      std::string where;
+      for (int y = 0; y < img->h; ++y)
+        for (int x = 0; x < img->w; ++x) {
+          if (x >= margin && y >= margin && x < img->w - margin && y < img->h - margin) {
+            x = img->w - margin - 1;  // skip the inside of the row
+            continue;
+          }
+          if (alpha_at(img.get(), x, y) == 0) continue;
+          if (touching++ == 0) where = std::to_string(x) + "," + std::to_string(y);
+        }
+      SDL_UnlockSurface(img.get());
+      if (touching) ADD_FAILURE() << e.expected << ": " << touching << " px at the edge, first at " << where;
+    }
+  }
+}
+
 // The layered backdrop stacks: each layer above the sky leaves the sky
 // showing at the top and covers the bottom.
 TEST_F(ContactSheets, BackdropLayersStack) {

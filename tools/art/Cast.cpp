@@ -221,11 +221,41 @@ const std::vector<std::string> kWifePoses = {"idle", "cheer", "cheer0", "hold", 
                                              "show", "talk",  "think",  "walk0", "walk1", "wide"};
 const std::vector<std::string> kCasts = {"ploy", "mint", "fern", "namwan", "fa", "may"};
 
-std::string figure_svg(const Body& b, const Look& k, const std::string& pose_id, bool man) {
-  Svg s(230, 270);
+constexpr double CW = 230, CH = 270, FEET = 262, MARGIN = 3;
+
+Svg figure(const Body& b, const Look& k, const std::string& pose_id, bool man) {
+  Svg s(CW, CH);
   s.comment(k.id + " " + pose_id);
   draw_figure(s, b, k, pose_for(pose_id, man));
-  return s.str();
+  return s;
+}
+
+// How far a drawing must shrink about the feet to stay inside the canvas.
+double shrink_needed(const Box& r) {
+  double k = std::min(1.0, (CW - 2 * MARGIN) / r.w());
+  if (r.y0 < MARGIN) k = std::min(k, (FEET - MARGIN) / (FEET - r.y0));
+  return k;
+}
+
+// Every pose of one character, kept inside its picture: the character
+// shrinks as one, by as much as its standing poses need, so its size holds
+// from pose to pose; a flung-out pose shrinks a little more on its own, and
+// a pose that only leans out is moved back in.
+void add_character(std::vector<Picture>& out, const std::string& prefix, const Body& b, const Look& k,
+                   const std::vector<std::string>& poses, bool man) {
+  std::vector<Svg> drawn;
+  double k_all = 1;
+  for (const auto& p : poses) {
+    drawn.push_back(figure(b, k, p, man));
+    const bool flung = p == "fall" || p == "fallDown" || p == "slide" || p == "jump";
+    if (!flung) k_all = std::min(k_all, shrink_needed(drawn.back().bounds().grown(1)));
+  }
+  for (std::size_t i = 0; i < poses.size(); ++i) {
+    Svg& s = drawn[i];
+    const Box reach = s.bounds().grown(1);
+    s.set_outer(fit_into(reach, CW, CH, MARGIN, {CW / 2, FEET}, std::min(k_all, shrink_needed(reach))));
+    out.push_back({prefix + poses[i] + ".svg", s.str()});
+  }
 }
 
 }  // namespace
@@ -297,14 +327,9 @@ void draw_buffalo(Svg& s) {
 void add_cast(std::vector<Picture>& out) {
   const Body mb = man_body(), wb = woman_body();
   const Look man = zovrek_look();
-  for (const auto& p : kManPoses) out.push_back({"cast/zovrek_" + p + ".svg", figure_svg(mb, man, p, true)});
-  const Look shared = woman_look("wife");
-  for (const auto& p : kWifePoses) out.push_back({"cast/wife_" + p + ".svg", figure_svg(wb, shared, p, false)});
-  for (const auto& c : kCasts) {
-    const Look k = woman_look(c);
-    for (const auto& p : kWifePoses)
-      out.push_back({"cast/women/" + c + "/wife_" + p + ".svg", figure_svg(wb, k, p, false)});
-  }
+  add_character(out, "cast/zovrek_", mb, man, kManPoses, true);
+  add_character(out, "cast/wife_", wb, woman_look("wife"), kWifePoses, false);
+  for (const auto& c : kCasts) add_character(out, "cast/women/" + c + "/wife_", wb, woman_look(c), kWifePoses, false);
   // Drawn on its 170 box, shown up to 300 wide (the buffalo boss game).
   Svg b(170, 170);
   b.set_size(300, 300);

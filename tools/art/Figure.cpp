@@ -616,7 +616,7 @@ void draw_shoe(Svg& s, const Look& k, Pt ankle, double sd) {
                                                                                                      c.x - sd * 10,
                                                                                                      c.y + 5).Z();
       s.path(d, inked(k.shoes));
-      s.path(Path().M(c.x - sd * 8, c.y + 5).L(c.x - sd * 9, c.y + 11), line(INK, 3.5));
+      s.path(Path().M(c.x - sd * 8, c.y + 5).L(c.x - sd * 9, c.y + 8.5), line(INK, 3.5));
       break;
     }
     case Shoes::FlipFlops:

@@ -553,7 +553,7 @@ std::map<std::string, std::function<void(Svg&)>> golds() {
     s.circle(70, 80, 18, inked(GOLD_DARK));
     s.circle(70, 80, 13, inked(GOLD, 2.4));
     s.path(Path().M(70, 71).Q(64, 80, 70, 89).Q(76, 80, 70, 71).Z(), inked("#e3a72a", 1.8));
-    s.path(Path().M(40, 44).Q(50, 60, 62, 66), line("#fff3b0", 3, "opacity=\"0.8\""));
+    s.path(Path().M(32, 53.5).Q(39, 61.5, 48.5, 66), line("#fff3b0", 3, "opacity=\"0.8\""));  // along the chain
     glint(s, {{112, 50}, {28, 30}, {92, 92}});
   };
   m["jewel"] = [glint](Svg& s) {
@@ -607,6 +607,10 @@ Picture make(const std::string& rel, double w, double h, double out_w, double ou
   if (sticker) open_sticker(s);
   draw(s);
   if (sticker) s.close();
+  // Kept inside the picture with a margin: the sticker edge grows the
+  // drawing by its radius, the rasteriser's smoothing by a little more.
+  const Box reach = s.bounds().grown((sticker ? 4 : 0) + 0.8);
+  s.set_outer(fit_into(reach, w, h, 1.5, {w / 2, h / 2}));
   return {rel, s.str()};
 }
 

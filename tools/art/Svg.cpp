@@ -1,6 +1,8 @@
 #include "Svg.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <numbers>
 
@@ -77,43 +79,212 @@ std::string xml_escape(const std::string& s) {
 
 Svg::Svg(double w, double h) : w_(w), h_(h) {}
 
+namespace {
+// Reads the number at p and steps past it; anything else is stepped over.
+bool read_number(const char*& p, double& x) {
+  char* next = nullptr;
+  x = std::strtod(p, &next);
+  if (next == p) {
+    ++p;
+    return false;
+  }
+  p = next;
+  return true;
+}
+}  // namespace
+
+Svg::M2 Svg::M2::then(const M2& o) const {
+  return {a * o.a + c * o.b,     b * o.a + d * o.b,     a * o.c + c * o.d,
+          b * o.c + d * o.d,     a * o.e + c * o.f + e, b * o.e + d * o.f + f};
+}
+
+// Reads the transforms this writer makes: translate, rotate (about a point
+// or the origin) and scale.
+Svg::M2 Svg::parse_transform(const std::string& t) {
+  M2 m;
+  std::size_t i = 0;
+  while (i < t.size()) {
+    std::size_t open = t.find('(', i);
+    if (open == std::string::npos) break;
+    std::size_t close = t.find(')', open);
+    if (close == std::string::npos) break;
+    std::string name = t.substr(i, open - i);
+    name.erase(0, name.find_first_not_of(' '));
+    std::vector<double> v;
+    const char* p = t.c_str() + open + 1;
+    const char* end = t.c_str() + close;
+    for (double x; p < end;)
+      if (read_number(p, x)) v.push_back(x);
+    M2 k;
+    if (name == "translate" && !v.empty()) {
+      k.e = v[0];
+      k.f = v.size() > 1 ? v[1] : 0;
+    } else if (name == "scale" && !v.empty()) {
+      k.a = v[0];
+      k.d = v.size() > 1 ? v[1] : v[0];
+    } else if (name == "rotate" && !v.empty()) {
+      double r = v[0] * std::numbers::pi / 180.0, cs = std::cos(r), sn = std::sin(r);
+      double cx = v.size() > 2 ? v[1] : 0, cy = v.size() > 2 ? v[2] : 0;
+      k = {cs, sn, -sn, cs, cx - cs * cx + sn * cy, cy - sn * cx - cs * cy};
+    }
+    m = m.then(k);
+    i = close + 1;
+  }
+  return m;
+}
+
+void Svg::add_local(const Box& local, double pad) {
+  if (local.empty()) return;
+  Box g = local.grown(pad), out;
+  for (Pt p : {Pt{g.x0, g.y0}, Pt{g.x1, g.y0}, Pt{g.x0, g.y1}, Pt{g.x1, g.y1}}) out.add(mats_.back().apply(p));
+  if (!clips_.empty()) {
+    const Box& c = clips_.back();
+    out = {std::max(out.x0, c.x0), std::max(out.y0, c.y0), std::min(out.x1, c.x1), std::min(out.y1, c.y1)};
+  }
+  bounds_.add(out);
+}
+
+namespace {
+// The box of a path's points (control points included, so it holds the
+// curve); an arc adds its radius around its end.
+Box path_box(const std::string& d) {
+  Box b;
+  std::vector<double> v;
+  char cmd = 0;
+  auto flush = [&] {
+    if (cmd == 'A') {
+      for (std::size_t i = 0; i + 7 <= v.size(); i += 7) {
+        double r = std::max(v[i], v[i + 1]) * (v[i + 3] != 0 ? 2 : 1);
+        b.add(Box{v[i + 5] - r, v[i + 6] - r, v[i + 5] + r, v[i + 6] + r});
+      }
+    } else {
+      for (std::size_t i = 0; i + 1 < v.size(); i += 2) b.add(Pt{v[i], v[i + 1]});
+    }
+    v.clear();
+  };
+  const char* p = d.c_str();
+  while (*p) {
+    if (std::isalpha(static_cast<unsigned char>(*p)) && *p != 'e') {
+      flush();
+      cmd = *p++;
+      continue;
+    }
+    if (double x; read_number(p, x)) v.push_back(x);
+  }
+  flush();
+  return b;
+}
+
+Box points_box(const std::string& pts) {
+  std::string d = pts;
+  for (char& c : d)
+    if (c == ',') c = ' ';
+  return path_box("M" + d);
+}
+
+double pad_of(const Paint& p) { return p.stroke != "none" && p.width > 0 ? p.width / 2 : 0; }
+
+std::string attr_of(const std::string& el, const std::string& name) {
+  std::size_t at = el.find(" " + name + "=\"");
+  if (at == std::string::npos) return {};
+  at += name.size() + 3;
+  std::size_t end = el.find('"', at);
+  return end == std::string::npos ? std::string{} : el.substr(at, end - at);
+}
+}  // namespace
+
+void Svg::note_clip(const std::string& element) {
+  if (element.find("<clipPath") == std::string::npos) return;
+  const std::string id = attr_of(element, "id");
+  if (id.empty()) return;
+  Box b = path_box(attr_of(element, "d"));
+  b.add(points_box(attr_of(element, "points")));
+  clip_defs_[id] = b;
+}
+
 void Svg::comment(const std::string& text) { body_ += "<!-- " + text + " -->\n"; }
-void Svg::def(const std::string& element) { defs_ += element + "\n"; }
-void Svg::raw(const std::string& element) { body_ += element + "\n"; }
+void Svg::def(const std::string& element) {
+  note_clip(element);
+  defs_ += element + "\n";
+}
+void Svg::raw(const std::string& element) {
+  note_clip(element);
+  body_ += element + "\n";
+}
 void Svg::open(const std::string& transform, const std::string& extra) {
   body_ += "<g";
   if (!transform.empty()) body_ += " transform=\"" + transform + "\"";
   if (!extra.empty()) body_ += " " + extra;
   body_ += ">\n";
   ++depth_;
+  mats_.push_back(transform.empty() ? mats_.back() : mats_.back().then(parse_transform(transform)));
+  bool clip = false;
+  std::size_t at = extra.find("clip-path=\"url(#");
+  if (at != std::string::npos) {
+    std::size_t from = at + 16, to = extra.find(')', from);
+    auto it = clip_defs_.find(extra.substr(from, to - from));
+    if (it != clip_defs_.end() && !it->second.empty()) {
+      Box c;
+      const Box& l = it->second;
+      for (Pt p : {Pt{l.x0, l.y0}, Pt{l.x1, l.y0}, Pt{l.x0, l.y1}, Pt{l.x1, l.y1}}) c.add(mats_.back().apply(p));
+      if (!clips_.empty()) {
+        const Box& o = clips_.back();
+        c = {std::max(c.x0, o.x0), std::max(c.y0, o.y0), std::min(c.x1, o.x1), std::min(c.y1, o.y1)};
+      }
+      clips_.push_back(c);
+      clip = true;
+    }
+  }
+  clipped_.push_back(clip);
 }
 void Svg::close() {
   if (depth_ == 0) return;
   body_ += "</g>\n";
   --depth_;
+  mats_.pop_back();
+  if (clipped_.back()) clips_.pop_back();
+  clipped_.pop_back();
 }
 
-void Svg::path(const std::string& d, const Paint& p) { body_ += "<path d=\"" + d + "\"" + attrs(p) + "/>\n"; }
+void Svg::path(const std::string& d, const Paint& p) {
+  add_local(path_box(d), pad_of(p));
+  body_ += "<path d=\"" + d + "\"" + attrs(p) + "/>\n";
+}
 void Svg::circle(double cx, double cy, double r, const Paint& p) {
+  add_local({cx - r, cy - r, cx + r, cy + r}, pad_of(p));
   body_ += "<circle cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" + num(r) + "\"" + attrs(p) + "/>\n";
 }
 void Svg::ellipse(double cx, double cy, double rx, double ry, const Paint& p, double rot) {
+  if (rot != 0) {
+    const double r = std::max(rx, ry);
+    add_local({cx - r, cy - r, cx + r, cy + r}, pad_of(p));
+  } else {
+    add_local({cx - rx, cy - ry, cx + rx, cy + ry}, pad_of(p));
+  }
   body_ += "<ellipse cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" rx=\"" + num(rx) + "\" ry=\"" + num(ry) + "\"";
   if (rot != 0) body_ += " transform=\"" + rotate_about(rot, cx, cy) + "\"";
   body_ += attrs(p) + "/>\n";
 }
 void Svg::rect(double x, double y, double w, double h, double r, const Paint& p) {
+  add_local({x, y, x + w, y + h}, pad_of(p));
   body_ += "<rect x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" + num(w) + "\" height=\"" + num(h) + "\"";
   if (r > 0) body_ += " rx=\"" + num(r) + "\"";
   body_ += attrs(p) + "/>\n";
 }
 void Svg::polygon(const std::vector<Pt>& pts, const Paint& p) {
   std::string s;
-  for (auto& q : pts) s += num(q.x) + "," + num(q.y) + " ";
+  Box b;
+  for (auto& q : pts) s += num(q.x) + "," + num(q.y) + " ", b.add(q);
+  add_local(b, pad_of(p));
   body_ += "<polygon points=\"" + s + "\"" + attrs(p) + "/>\n";
 }
 void Svg::text(double x, double y, const std::string& s, double size, const std::string& fill,
                const std::string& family, const std::string& stroke, double stroke_w, const std::string& extra) {
+  // Roughly: a glyph is 0.62 of the size wide (a Thai mark adds nothing).
+  int glyphs = 0;
+  for (unsigned char c : s) glyphs += (c & 0xC0) != 0x80;
+  const double half = glyphs * size * 0.31;
+  add_local({x - half, y - size * 0.75, x + half, y + size * 0.75}, stroke_w / 2);
   // Centred on y by hand: the rasteriser ignores dominant-baseline.
   std::string common = " x=\"" + num(x) + "\" y=\"" + num(y + size * 0.36) + "\" font-family=\"" + family +
                        "\" font-weight=\"bold\" font-size=\"" + num(size) + "\" text-anchor=\"middle\"" +
@@ -150,8 +321,10 @@ std::string Svg::str() const {
   out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(ow) + "\" height=\"" + num(oh) +
          "\" viewBox=\"0 0 " + num(w_) + " " + num(h_) + "\">\n";
   if (!defs_.empty()) out += "<defs>\n" + defs_ + "</defs>\n";
+  if (!outer_.empty()) out += "<g transform=\"" + outer_ + "\">\n";
   out += body_;
   for (int i = 0; i < depth_; ++i) out += "</g>\n";
+  if (!outer_.empty()) out += "</g>\n";
   out += "</svg>\n";
   return out;
 }
@@ -163,6 +336,24 @@ std::string rotate_about(double deg, double x, double y) {
 std::string scale_about(double sx, double sy, double x, double y) {
   return "translate(" + num(x) + " " + num(y) + ") scale(" + num(sx) + " " + num(sy) + ") translate(" + num(-x) +
          " " + num(-y) + ")";
+}
+
+std::string fit_into(const Box& b, double w, double h, double margin, Pt pivot, double k_max) {
+  if (b.empty()) return {};
+  double k = std::min({k_max, (w - 2 * margin) / b.w(), (h - 2 * margin) / b.h()});
+  // The box once shrunk about the pivot, then the least move that puts it inside.
+  Box s{pivot.x + (b.x0 - pivot.x) * k, pivot.y + (b.y0 - pivot.y) * k, pivot.x + (b.x1 - pivot.x) * k,
+        pivot.y + (b.y1 - pivot.y) * k};
+  auto move = [](double lo, double hi, double min, double max) {
+    if (lo < min) return min - lo;
+    if (hi > max) return max - hi;
+    return 0.0;
+  };
+  double dx = move(s.x0, s.x1, margin, w - margin), dy = move(s.y0, s.y1, margin, h - margin);
+  if (k >= 1 - 1e-9 && std::fabs(dx) < 1e-9 && std::fabs(dy) < 1e-9) return {};
+  std::string t = translate(dx, dy);
+  if (k < 1 - 1e-9) t += " " + scale_about(k, k, pivot.x, pivot.y);
+  return t;
 }
 
 namespace {

@@ -2,7 +2,9 @@
 // A tiny SVG writer for the art generator: shapes, groups, gradients and a
 // path builder, plus the outline helpers that give every picture of the game
 // the same inked look.
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,22 @@ public:
 
 private:
   std::string d_;
+};
+
+// An axis-aligned box in drawing units; empty until something is added.
+struct Box {
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  bool empty() const { return x1 < x0 || y1 < y0; }
+  double w() const { return x1 - x0; }
+  double h() const { return y1 - y0; }
+  void add(Pt p) {
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  void add(const Box& b) {
+    if (!b.empty()) add(Pt{b.x0, b.y0}), add(Pt{b.x1, b.y1});
+  }
+  Box grown(double d) const { return empty() ? *this : Box{x0 - d, y0 - d, x1 + d, y1 + d}; }
 };
 
 // Fill, outline and any further attributes of a shape.
@@ -93,8 +111,33 @@ public:
 
   std::string str() const;
 
+  // Where the drawing reaches on the canvas, outlines included: a
+  // conservative box (curves are bounded by their control points, clipped
+  // groups by their clip).
+  const Box& bounds() const { return bounds_; }
+  // A transform around everything drawn, applied when the document is
+  // written (to fit a drawing into its canvas).
+  void set_outer(const std::string& transform) { outer_ = transform; }
+
 private:
+  struct M2 {
+    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;  // x' = a x + c y + e, y' = b x + d y + f
+    Pt apply(Pt p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
+    M2 then(const M2& o) const;  // this, then o applied inside it
+    double scale() const { return std::sqrt(std::fabs(a * d - b * c)); }
+  };
+  static M2 parse_transform(const std::string& t);
+  void add_local(const Box& local, double pad);  // a box in the current group's units
+  void add_points(const std::string& d, double pad);
+  void note_clip(const std::string& element);
+
   double w_, h_;
+  std::string outer_;
+  Box bounds_;
+  std::vector<M2> mats_{M2{}};
+  std::vector<Box> clips_;                   // in canvas units, innermost last
+  std::vector<bool> clipped_;                // per open group: did it push a clip
+  std::map<std::string, Box> clip_defs_;     // clip path id -> its box in the user units of its user
   double out_w_ = 0, out_h_ = 0;
   int ids_ = 0;
   std::string defs_;
@@ -106,6 +149,12 @@ private:
 std::string translate(double x, double y);
 std::string rotate_about(double deg, double x, double y);
 std::string scale_about(double sx, double sy, double x, double y);
+
+// The transform that brings a drawing reaching over `b` inside a w x h
+// canvas with `margin` to spare: shrunk about `pivot` only as far as it must
+// (and at least down to k_max), then moved the least way in. Empty when
+// it already fits and k_max is 1.
+std::string fit_into(const Box& b, double w, double h, double margin, Pt pivot, double k_max = 1);
 
 // Colour helpers: "#rrggbb" mixed with another, or darkened.
 std::string mix(const std::string& a, const std::string& b, double t);
