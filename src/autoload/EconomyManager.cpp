@@ -1,5 +1,6 @@
 #include "autoload/EconomyManager.hpp"
 
+#include "autoload/BeachBumManager.hpp"
 #include "autoload/GameState.hpp"
 #include "core/Services.hpp"
 
@@ -28,9 +29,8 @@ void EconomyManager::enter_beach_bum(const std::string& reason) {
     beach_bum_entry(reason);
     return;
   }
-  auto& gs = svc_.get<GameState>();
-  gs.beach_bum = true;
-  gs.stats_changed.emit();
+  svc_.get<BeachBumManager>().enter_beach_bum(reason);
+  svc_.get<GameState>().stats_changed.emit();
 }
 
 }  // namespace zt

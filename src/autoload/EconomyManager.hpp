@@ -23,8 +23,8 @@ public:
   // Does nothing in a sandbox run.
   void after_money_change();
 
-  // How the husband is sent to the beach. The beach-bum manager sets this
-  // when it is there; without it the run only takes the beach-bum state.
+  // How the husband is sent to the beach when set; otherwise the
+  // beach-bum manager's whole entry (broke, alone, bills of 400).
   std::function<void(const std::string& reason)> beach_bum_entry;
 
   Signal<> broke_detected;
