@@ -282,43 +282,109 @@ void PanelContainer::draw(Canvas& canvas) {
 
 // ---- ScrollContainer ----
 
-ScrollContainer::ScrollContainer(std::string name) : Container(std::move(name)) { set_clip_contents(true); }
-
-float ScrollContainer::content_width() const {
-  float w = 0;
-  each_visible_child([&](Control& c) { w = std::max(w, c.combined_minimum_size().x); });
-  return w;
+ScrollContainer::ScrollContainer(std::string name, ScrollAxis axis) : Container(std::move(name)), axis_(axis) {
+  set_clip_contents(true);
 }
 
-float ScrollContainer::max_scroll() const { return std::max(0.f, content_width() - size().x); }
+void ScrollContainer::set_axis(ScrollAxis a) {
+  if (a == axis_) return;
+  axis_ = a;
+  scroll_ = 0;
+  stop();
+}
+
+float ScrollContainer::content_length() const {
+  float len = 0;
+  each_visible_child([&](Control& c) { len = std::max(len, along(c.combined_minimum_size())); });
+  return len;
+}
+
+float ScrollContainer::max_scroll() const { return std::max(0.f, content_length() - along(size())); }
 
 void ScrollContainer::set_scroll(float x) { scroll_ = std::clamp(x, 0.f, max_scroll()); }
 
 Vec2 ScrollContainer::minimum_size() const {
-  float h = 0;
-  each_visible_child([&](Control& c) { h = std::max(h, c.combined_minimum_size().y); });
-  return {0, h + kScrollBar};
+  float cross = 0;
+  each_visible_child([&](Control& c) { cross = std::max(cross, across(c.combined_minimum_size())); });
+  return vertical() ? Vec2{cross + kScrollBar, 0} : Vec2{0, cross + kScrollBar};
 }
 
 void ScrollContainer::layout_children() {
   scroll_ = std::clamp(scroll_, 0.f, max_scroll());
-  float need = content_width();
-  float bar = need > size().x ? kScrollBar : 0;
-  float w = std::max(need, size().x);
-  each_visible_child([&](Control& c) { c.place({-scroll_, 0, w, std::max(0.f, size().y - bar)}); });
+  const float need = content_length();
+  const float room = along(size());
+  const float bar = need > room ? kScrollBar : 0;
+  const float len = std::max(need, room);
+  const float cross = std::max(0.f, across(size()) - bar);
+  each_visible_child([&](Control& c) {
+    c.place(vertical() ? Rect2{0, -scroll_, cross, len} : Rect2{-scroll_, 0, len, cross});
+  });
 }
 
 void ScrollContainer::draw(Canvas& canvas) {
-  float need = content_width();
-  if (need <= size().x || need <= 0) return;
-  float y = size().y - kScrollBar;
-  canvas.fill_rect({0, y, size().x, kScrollBar}, theme_color("scroll_track", {0, 0, 0, 0.25f}));
-  float len = std::max(24.f, size().x * size().x / need);
-  float x = (size().x - len) * (scroll_ / std::max(1.f, need - size().x));
+  const float need = content_length();
+  const float room = along(size());
+  if (need <= room || need <= 0) return;
+  const float cross = across(size());
+  auto rect = [&](float at, float from, float len, float thick) {
+    return vertical() ? Rect2{from, at, thick, len} : Rect2{at, from, len, thick};
+  };
+  canvas.fill_rect(rect(0, cross - kScrollBar, room, kScrollBar), theme_color("scroll_track", {0, 0, 0, 0.25f}));
+  const float len = std::max(24.f, room * room / need);
+  const float at = (room - len) * (scroll_ / std::max(1.f, need - room));
   StyleBox grab;
   grab.bg = theme_color("scroll_grabber", {1, 1, 1, 0.55f});
   grab.set_radius(kScrollBar * 0.5f);
-  canvas.draw_style_box(grab, {x, y + 1, len, kScrollBar - 2});
+  canvas.draw_style_box(grab, rect(at, cross - kScrollBar + 1, len, kScrollBar - 2));
+}
+
+bool ScrollContainer::wheel(Vec2 steps, float step) {
+  const float before = scroll_;
+  const float turn = vertical() ? -steps.y : steps.x - steps.y;
+  scroll_by(turn * step);
+  return scroll_ != before;
+}
+
+void ScrollContainer::drag_begin() {
+  dragging_ = true;
+  drag_start_ = scroll_;
+  last_sample_ = scroll_;
+  velocity_ = 0;
+  set_processing(true);
+}
+
+void ScrollContainer::drag_to(Vec2 travel) {
+  if (dragging_) set_scroll(drag_start_ - along(travel));
+}
+
+void ScrollContainer::drag_end() {
+  if (!dragging_) return;
+  dragging_ = false;
+  if (std::fabs(velocity_) < kFlingMinSpeed) stop();
+}
+
+bool ScrollContainer::stop() {
+  const bool moving = flinging();
+  velocity_ = 0;
+  if (!dragging_) set_processing(false);
+  return moving;
+}
+
+void ScrollContainer::process(double dt) {
+  if (dt <= 0) return;
+  const float t = static_cast<float>(dt);
+  if (dragging_) {
+    // The speed of the last frames, weighted to the latest: a finger that
+    // stops before it lets go leaves (nearly) nothing to fling.
+    const float now = (scroll_ - last_sample_) / t;
+    velocity_ = velocity_ * 0.3f + now * 0.7f;
+    last_sample_ = scroll_;
+    return;
+  }
+  const float before = scroll_;
+  scroll_by(velocity_ * t);
+  velocity_ *= std::exp(-kFlingFriction * t);
+  if (scroll_ == before || std::fabs(velocity_) < kFlingMinSpeed) stop();
 }
 
 }  // namespace zt::platform

@@ -15,9 +15,20 @@
 //  CenterContainer                children centred at their minimum size
 //  PanelContainer                 draws "panel" and lays its children out
 //                                 inside the style's content margins
-//  ScrollContainer                scrolls sideways only: the content is as
-//                                 wide as it needs and as high as the box;
-//                                 a thin bar shows when it does not fit
+//  ScrollContainer                scrolls along one axis (sideways by
+//                                 default, or up and down): the content is
+//                                 as long as it needs along that axis and
+//                                 as wide as the box across it; a thin bar
+//                                 shows when it does not fit. The input
+//                                 dispatcher drives the wheel and drags; a
+//                                 drag let go while moving flings on,
+//                                 slowing down, on the frame clock.
+//
+// A container smaller than its children's minimum sizes (a long line in a
+// phone-wide window) squeezes them into its own box instead of letting them
+// spill out of it: a box shares its length in proportion to the minimums,
+// and every other slot is cut to the container's size. Scroll containers
+// are the one place content may be larger than its box.
 #include <string>
 
 #include "platform/Control.hpp"
@@ -109,23 +120,62 @@ public:
   void draw(Canvas& canvas) override;
 };
 
+enum class ScrollAxis { Horizontal, Vertical };
+
 class ScrollContainer : public Container {
 public:
-  explicit ScrollContainer(std::string name = {});
+  explicit ScrollContainer(std::string name = {}, ScrollAxis axis = ScrollAxis::Horizontal);
   const char* type_name() const override { return "ScrollContainer"; }
+  ScrollAxis axis() const { return axis_; }
+  void set_axis(ScrollAxis a);
+  bool vertical() const { return axis_ == ScrollAxis::Vertical; }
+  // The part of a vector along the scroll axis, and across it.
+  float along(Vec2 v) const { return vertical() ? v.y : v.x; }
+  float across(Vec2 v) const { return vertical() ? v.x : v.y; }
+
+  // How far the content is moved (left, or up), held between 0 and max_scroll().
   float scroll() const { return scroll_; }
-  // Held between 0 and max_scroll().
   void set_scroll(float x);
   void scroll_by(float dx) { set_scroll(scroll_ + dx); }
-  // How far the content reaches past the right edge.
+  // How far the content reaches past the right (or bottom) edge.
   float max_scroll() const;
+
+  // ---- input (the dispatcher calls these) ----
+  // One wheel turn of `steps` (positive y away from the player) at `step`
+  // pixels a step. Sideways strips take both axes (down or right moves the
+  // content left); vertical ones the y axis (down moves the content up).
+  // Answers whether the scroll moved.
+  bool wheel(Vec2 steps, float step);
+  // A drag: begun at the press, then the pointer's travel since the press.
+  void drag_begin();
+  void drag_to(Vec2 travel);
+  // Let go: a drag still moving flings on at its speed, slowing down.
+  void drag_end();
+  bool dragging() const { return dragging_; }
+  bool flinging() const { return !dragging_ && velocity_ != 0.f; }
+  // Pixels a second the content moves (positive: scroll grows).
+  float velocity() const { return velocity_; }
+  // Stops a fling; answers whether one was moving.
+  bool stop();
+
   Vec2 minimum_size() const override;
   void layout_children() override;
   void draw(Canvas& canvas) override;
+  void process(double dt) override;
+
+  // A fling loses this share of its speed each second (as exp(-k t)), and
+  // ends below the slowest speed.
+  static constexpr float kFlingFriction = 3.5f;
+  static constexpr float kFlingMinSpeed = 12.f;
 
 private:
-  float content_width() const;
+  float content_length() const;
+  ScrollAxis axis_;
   float scroll_ = 0;
+  bool dragging_ = false;
+  float drag_start_ = 0;
+  float velocity_ = 0;
+  float last_sample_ = 0;
 };
 
 }  // namespace zt::platform

@@ -210,6 +210,15 @@ TEST(Layout, Containers) {
          return s;
        },
        {390, 400}, {"0,0 910x394"}, "0x306"},
+      {"vertical scroll container: content as tall as it needs, as wide as the box less the bar",
+       [](Node& p) {
+         auto* s = p.add<ScrollContainer>("S", ScrollAxis::Vertical);
+         auto* col = s->add<VBoxContainer>("Col");
+         col->add_constant_override("separation", 10);
+         for (int i = 0; i < 4; ++i) sized(*col, {120, 220});
+         return s;
+       },
+       {390, 400}, {"0,0 384x910"}, "126x0"},
   };
   for (const auto& tc : cases) {
     SceneTree tree;

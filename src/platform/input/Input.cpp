@@ -160,8 +160,8 @@ void Input::update_hover(Vec2 at) {
   set_cursor(shape_from ? shape_from->cursor_shape() : CursorShape::Arrow);
 }
 
-ScrollContainer* Input::scroll_parent(Control* c) {
-  for (Node* n = c; n; n = n->parent())
+ScrollContainer* Input::scroll_parent(Node* from) {
+  for (Node* n = from; n; n = n->parent())
     if (auto* s = dynamic_cast<ScrollContainer*>(n)) return s;
   return nullptr;
 }
@@ -172,17 +172,23 @@ void Input::pointer_motion(const InputEvent& e) {
   update_hover(e.position);
   Control* cap = captured_.get();
   if (!cap) return;
-  // A press inside a sideways scroll strip turns into a drag past the threshold.
-  if (ScrollContainer* sc = drag_scroll_.get()) {
-    const float dx = e.position.x - press_at_.x;
-    if (!dragging_ && std::fabs(dx) >= kDragThreshold && sc->max_scroll() > 0) {
+  // A press inside a scroll container turns into a drag past the threshold,
+  // taken by the innermost one that scrolls the way the pointer went.
+  const Vec2 travel = e.position - press_at_;
+  if (!dragging_ && drag_scroll_) {
+    for (ScrollContainer* sc = drag_scroll_.get(); sc; sc = scroll_parent(sc->parent())) {
+      const float along = std::fabs(sc->along(travel));
+      if (along < kDragThreshold || along < std::fabs(sc->across(travel)) || sc->max_scroll() <= 0) continue;
       dragging_ = true;
+      drag_scroll_ = NodeRef<ScrollContainer>(sc);
       if (cap != sc) cap->pointer_released(cap->to_local(e.position), captured_button_, false);
+      sc->drag_begin();
+      break;
     }
-    if (dragging_) {
-      sc->set_scroll(drag_scroll_start_ - dx);
-      return;
-    }
+  }
+  if (ScrollContainer* sc = drag_scroll_.get(); sc && dragging_) {
+    sc->drag_to(travel);
+    return;
   }
   cap->gui_input(e);
 }
@@ -197,6 +203,16 @@ void Input::pointer_button(const InputEvent& e) {
       tooltip_shown_ = false;
     }
     if (captured_) return;  // a second button while one is held
+    press_at_ = e.position;
+    dragging_ = false;
+    // A press on a list still flinging only stops it.
+    for (ScrollContainer* sc = scroll_parent(hovered_.get()); sc; sc = scroll_parent(sc->parent())) {
+      if (!sc->stop()) continue;
+      drag_scroll_ = NodeRef<ScrollContainer>(sc);
+      captured_ = NodeRef<Control>(sc);
+      captured_button_ = e.button;
+      return;
+    }
     Control* taker = nullptr;
     for (Control* c = hovered_.get(); c; c = c->parent_control()) {
       if (!c->is_visible_in_tree()) break;
@@ -215,16 +231,13 @@ void Input::pointer_button(const InputEvent& e) {
     auto* field = dynamic_cast<TextField*>(taker);
     if (field) focus(field);
     else release_focus();
-    press_at_ = e.position;
-    dragging_ = false;
     drag_scroll_ = NodeRef<ScrollContainer>(captured_ ? scroll_parent(captured_.get())
                                                       : scroll_parent(hovered_.get()));
     if (drag_scroll_ && !captured_) {
-      // Nothing took the press, but the strip itself may still be dragged.
+      // Nothing took the press, but the list itself may still be dragged.
       captured_ = NodeRef<Control>(drag_scroll_.get());
       captured_button_ = e.button;
     }
-    if (ScrollContainer* sc = drag_scroll_.get()) drag_scroll_start_ = sc->scroll();
     return;
   }
   // Release.
@@ -233,6 +246,8 @@ void Input::pointer_button(const InputEvent& e) {
     if (!dragging_) {
       Vec2 local = cap->to_local(e.position);
       cap->pointer_released(local, e.button, cap->is_visible_in_tree() && cap->has_point(local));
+    } else if (ScrollContainer* sc = drag_scroll_.get()) {
+      sc->drag_end();
     }
     captured_.reset();
     drag_scroll_.reset();
@@ -255,10 +270,9 @@ void Input::wheel(const InputEvent& e) {
   Control* over = tree_->hit_test(e.position);
   for (Control* c = over; c; c = c->parent_control())
     if (c->gui_input(e)) return;
-  if (ScrollContainer* sc = scroll_parent(over)) {
-    // Sideways strips take both wheel axes: down / right moves the content left.
-    sc->scroll_by((e.wheel.x - e.wheel.y) * kWheelStep);
-  }
+  // The innermost scroll container that can still move takes the turn.
+  for (ScrollContainer* sc = scroll_parent(over); sc; sc = scroll_parent(sc->parent()))
+    if (sc->wheel(e.wheel, kWheelStep)) return;
 }
 
 Connection Input::listen_keys(Node* node, std::function<bool(const InputEvent&)> fn) {

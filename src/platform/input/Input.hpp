@@ -11,9 +11,11 @@
 //     that takes the press gets the matching release (inside = still over it)
 //     and the pointer's motion until then. A press elsewhere than the focused
 //     text field takes its focus away; a press on a text field focuses it.
-//   - wheel over a sideways scroll container scrolls it; so does a drag that
-//     starts inside one (past a few pixels the press is cancelled, so the
-//     button under the finger does not fire).
+//   - wheel over a scroll container scrolls the innermost one that can
+//     still move; a drag that starts inside one scrolls the innermost one
+//     along the drag's way (past a few pixels the press is cancelled, so
+//     the button under the finger does not fire), and flings on when let go
+//     while moving. A press on a list still flinging only stops it.
 // Keys:
 //   - the focused text field first, then the key listeners in reverse tree
 //     order (the last and deepest node first), stopping at the first that
@@ -75,8 +77,8 @@ public:
   void release_focus();
   Vec2 pointer() const { return pointer_; }
 
-  // Pixels a press must travel sideways before it turns into a scroll drag,
-  // and the scroll distance of one wheel step.
+  // Pixels a press must travel along a scroll container before it turns
+  // into a scroll drag, and the scroll distance of one wheel step.
   static constexpr float kDragThreshold = 10.f;
   static constexpr float kWheelStep = 48.f;
   static constexpr double kTooltipDelay = 0.5;
@@ -109,7 +111,6 @@ private:
   NodeRef<ScrollContainer> drag_scroll_;
   bool dragging_ = false;
   Vec2 press_at_;
-  float drag_scroll_start_ = 0;
   NodeRef<TextField> focused_;
   Vec2 pointer_;
   bool pointer_known_ = false;
