@@ -6,23 +6,14 @@
 #include "autoload/BeachBumManager.hpp"
 #include "autoload/EconomyManager.hpp"
 #include "autoload/GameState.hpp"
-#include "support/TestServices.hpp"
+#include "LifeTestSupport.hpp"
 
 namespace zt {
 namespace {
 
-struct Beach {
-  test::TestServices svc;
-  GameState& gs = svc->get<GameState>();
-  BeachBumManager& bb = svc->get<BeachBumManager>();
-  Beach() {
-    gs.money = 9000;
-    gs.income = 3000;
-    gs.expenses = 1000;
-    gs.relationship = 60;
-    gs.stress = 20;
-    gs.dignity = 20;
-  }
+struct Beach : test::LifeRun {
+  BeachBumManager& bb = get<BeachBumManager>();
+  Beach() { gs.money = 9000; }
 };
 
 TEST(BeachBum, EnteringTakesTheWalletDownToFiftyAndTheMarriageToTwentyFive) {

@@ -4,26 +4,12 @@
 #include "autoload/BuffaloManager.hpp"
 #include "autoload/FartManager.hpp"
 #include "autoload/GameState.hpp"
-#include "support/TestServices.hpp"
+#include "LifeTestSupport.hpp"
 
 namespace zt {
 namespace {
 
-struct Day {
-  test::TestServices svc;
-  GameState& gs = svc->get<GameState>();
-  Rng& rng = svc->rng();
-  int changed = 0;
-  Listener l;
-  Day() {
-    gs.money = 5000;
-    gs.relationship = 60;
-    gs.stress = 20;
-    gs.drunk = 0;
-    gs.buffalo_health = 50;
-    gs.stats_changed.connect(l, [this] { ++changed; });
-  }
-};
+using Day = test::LifeRun;
 
 TEST(FartManager, SeverityComesFromDrunkBeforeTheIncidentSobersHimUp) {
   struct Case {

@@ -98,7 +98,7 @@ private:
   void text(const InputEvent& e);
   void update_hover(Vec2 at);
   void set_cursor(CursorShape shape);
-  static ScrollContainer* scroll_parent(Node* from);
+  static ScrollContainer* scroll_parent(Control* c);
 
   Services* svc_ = nullptr;
   SceneTree* tree_ = nullptr;
