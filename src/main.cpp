@@ -1,3 +1,4 @@
 #include "platform/App.hpp"
+#include "ui/GameStart.hpp"
 
-int main(int argc, char** argv) { return zt::platform::run_app(argc, argv); }
+int main(int argc, char** argv) { return zt::platform::run_app(argc, argv, zt::ui::game_hooks()); }

@@ -1,14 +1,16 @@
-#include "platform/audio/AudioSetup.hpp"
+#include "ui/AudioSetup.hpp"
 
 #include "autoload/AudioBus.hpp"
 #include "core/Services.hpp"
 #include "platform/SceneTree.hpp"
 #include "platform/audio/SdlAudioBackend.hpp"
-#include "platform/audio/SubtitleBar.hpp"
 #include "platform/task/Scheduler.hpp"
 #include "platform/text/Fonts.hpp"
+#include "ui/SubtitleBar.hpp"
 
-namespace zt::platform {
+namespace zt::ui {
+
+using namespace platform;
 
 SubtitleBar* ensure_subtitle_bar(Services& svc, SceneTree& tree) {
   AudioBus& bus = svc.get<AudioBus>();
@@ -39,4 +41,4 @@ void install_audio(Services& svc, SceneTree& tree, Scheduler& sched) {
   tree.queue_deferred([&svc, &tree] { ensure_subtitle_bar(svc, tree); });
 }
 
-}  // namespace zt::platform
+}  // namespace zt::ui

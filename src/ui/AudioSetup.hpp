@@ -10,15 +10,18 @@ class Services;
 }
 
 namespace zt::platform {
-
 class SceneTree;
 class Scheduler;
+}  // namespace zt::platform
+
+namespace zt::ui {
+
 class SubtitleBar;
 
-void install_audio(Services& svc, SceneTree& tree, Scheduler& sched);
+void install_audio(Services& svc, platform::SceneTree& tree, platform::Scheduler& sched);
 
 // The bar on the tree's root, building it when missing (for the first frame
 // and for tests); nullptr when it cannot be built.
-SubtitleBar* ensure_subtitle_bar(Services& svc, SceneTree& tree);
+SubtitleBar* ensure_subtitle_bar(Services& svc, platform::SceneTree& tree);
 
-}  // namespace zt::platform
+}  // namespace zt::ui

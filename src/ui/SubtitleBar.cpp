@@ -1,4 +1,4 @@
-#include "platform/audio/SubtitleBar.hpp"
+#include "ui/SubtitleBar.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,9 @@
 #include "platform/SceneTree.hpp"
 #include "platform/text/Fonts.hpp"
 
-namespace zt::platform {
+namespace zt::ui {
+
+using namespace platform;
 
 namespace {
 const Color kBorder{0.55f, 0.95f, 0.55f, 1.f};
@@ -96,4 +98,4 @@ void SubtitleBar::process(double dt) {
   sync();
 }
 
-}  // namespace zt::platform
+}  // namespace zt::ui

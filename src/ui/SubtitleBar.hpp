@@ -17,15 +17,17 @@ class AudioBus;
 }
 
 namespace zt::platform {
-
 class Fonts;
+}
 
-class SubtitleBar : public UiLayer {
+namespace zt::ui {
+
+class SubtitleBar : public platform::UiLayer {
 public:
   static constexpr const char* NAME = "VoiceSubtitles";
 
   // `fonts` may be null (tests without fonts): the theme's fonts are used.
-  SubtitleBar(AudioBus& bus, Fonts* fonts);
+  SubtitleBar(AudioBus& bus, platform::Fonts* fonts);
   const char* type_name() const override { return "SubtitleBar"; }
 
   void process(double dt) override;
@@ -33,9 +35,9 @@ public:
   void sync();
 
   // Each answers nullptr once that element has been freed.
-  PanelContainer* panel() const { return panel_.get(); }
-  Label* tag_label() const { return tag_.get(); }
-  Label* caption_label() const { return caption_.get(); }
+  platform::PanelContainer* panel() const { return panel_.get(); }
+  platform::Label* tag_label() const { return tag_.get(); }
+  platform::Label* caption_label() const { return caption_.get(); }
 
   // The panel's bottom edge as the wrapped texts measure on a screen this
   // wide: top 10, margins 12 and 14, the tag, 6 px, the caption.
@@ -43,10 +45,10 @@ public:
 
 private:
   AudioBus& bus_;
-  NodeRef<PanelContainer> panel_;
-  NodeRef<Label> tag_;
-  NodeRef<Label> caption_;
+  platform::NodeRef<platform::PanelContainer> panel_;
+  platform::NodeRef<platform::Label> tag_;
+  platform::NodeRef<platform::Label> caption_;
   uint64_t shown_revision_ = ~uint64_t(0);
 };
 
-}  // namespace zt::platform
+}  // namespace zt::ui

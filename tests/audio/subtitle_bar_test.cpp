@@ -10,14 +10,17 @@
 #include "data/VoiceLines.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/SceneTree.hpp"
-#include "platform/audio/AudioSetup.hpp"
-#include "platform/audio/SubtitleBar.hpp"
 #include "platform/text/Fonts.hpp"
 #include "support/TestServices.hpp"
 #include "text/TextTestSupport.hpp"
+#include "ui/AudioSetup.hpp"
+#include "ui/SubtitleBar.hpp"
 
 namespace zt::platform {
 namespace {
+
+using ui::ensure_subtitle_bar;
+using ui::SubtitleBar;
 
 struct BarFixture : ::testing::Test {
   test::TestServices ts;

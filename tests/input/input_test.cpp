@@ -14,6 +14,7 @@
 #include "platform/task/FrameClock.hpp"
 #include "support/FakeClipboard.hpp"
 #include "support/TestServices.hpp"
+#include "ui/GameStart.hpp"
 
 using namespace zt;
 using namespace zt::platform;
@@ -207,6 +208,7 @@ TEST(Input, KeysGoToListenersInReverseTreeOrderUntilHandled) {
 
 TEST(Input, F10GoesToDevModeOnlyWhenNobodyHandledIt) {
   Fixture f;
+  ui::install_game_keys(*f.t);
   std::vector<bool> announced;
   f.t->get<DevMode>().speech_en_changed.connect([&](bool en) { announced.push_back(en); });
   f.key(SDLK_F10);

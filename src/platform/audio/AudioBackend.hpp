@@ -3,12 +3,12 @@
 // plays and when; a backend only tests files and plays them. Paths are full
 // file paths; volumes are in decibels (0 dB = full volume).
 //
-// Implementations: the SDL2_mixer device (platform/audio), a silent one for
-// runs without sound, and a recording one in the tests.
+// Implementations: the SDL2_mixer device (SdlAudioBackend), a silent one for
+// runs without sound, and test doubles.
 #include <filesystem>
 #include <string>
 
-namespace zt {
+namespace zt::platform {
 
 class AudioBackend {
 public:
@@ -60,4 +60,4 @@ private:
   bool playing_ = false;
 };
 
-}  // namespace zt
+}  // namespace zt::platform

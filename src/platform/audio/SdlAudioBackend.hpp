@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "autoload/AudioBackend.hpp"
+#include "platform/audio/AudioBackend.hpp"
 
 namespace zt::platform {
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "autoload/DevMode.hpp"
 #include "core/Services.hpp"
 #include "platform/Containers.hpp"
 #include "platform/SceneTree.hpp"
@@ -308,7 +307,7 @@ void Input::key(const InputEvent& e) {
       if (l.fn(e)) return;
     }
   }
-  if (e.key == SDLK_F10 && e.pressed && svc_) svc_->get<DevMode>().on_caption_key(e.echo);
+  if (unhandled_key_) unhandled_key_(e);
 }
 
 void Input::text(const InputEvent& e) {

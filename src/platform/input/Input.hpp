@@ -20,7 +20,8 @@
 //   - the focused text field first, then the key listeners in reverse tree
 //     order (the last and deepest node first), stopping at the first that
 //     answers true (handled). A listener hears nothing while its node cannot
-//     process (pause). F10 that nobody handled goes to DevMode.
+//     process (pause). A key nobody handled goes to the unhandled-key hook
+//     (the game's own global keys).
 // Text entry (committed text and input-method compositions) goes to the
 // focused text field only.
 #include <SDL.h>
@@ -68,6 +69,8 @@ public:
   // Key listeners: `fn` answers true when it handled the key. The listener
   // ends with `node` or when the connection is disconnected.
   Connection listen_keys(Node* node, std::function<bool(const InputEvent&)> fn);
+  // Gets every key event no listener handled (the game's own global keys).
+  void set_unhandled_key(std::function<void(const InputEvent&)> fn) { unhandled_key_ = std::move(fn); }
 
   // ---- state ----
   Control* hovered() const { return hovered_.get(); }
@@ -98,12 +101,13 @@ private:
   void text(const InputEvent& e);
   void update_hover(Vec2 at);
   void set_cursor(CursorShape shape);
-  static ScrollContainer* scroll_parent(Control* c);
+  static ScrollContainer* scroll_parent(Node* from);
 
   Services* svc_ = nullptr;
   SceneTree* tree_ = nullptr;
   std::deque<InputEvent> queue_;
   std::vector<KeyListener> listeners_;
+  std::function<void(const InputEvent&)> unhandled_key_;
 
   NodeRef<Control> hovered_;
   NodeRef<Control> captured_;

@@ -1,0 +1,66 @@
+#include "ui/GameStart.hpp"
+
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "autoload/Art.hpp"
+#include "autoload/DevMode.hpp"
+#include "core/Services.hpp"
+#include "platform/Control.hpp"
+#include "platform/MainLoop.hpp"
+#include "platform/SceneTree.hpp"
+#include "platform/Screens.hpp"
+#include "platform/Widgets.hpp"
+#include "platform/input/Input.hpp"
+#include "ui/AudioSetup.hpp"
+#include "ui/ThemeFactory.hpp"
+
+namespace zt::ui {
+
+using namespace platform;
+
+namespace {
+// Until the front end is there, the game opens on its boot splash.
+std::unique_ptr<Node> make_splash_screen(Services& svc) {
+  auto root = std::make_unique<Control>();
+  root->set_name("Splash");
+  root->set_anchors_preset(Preset::FullRect);
+  auto back = std::make_unique<ColorRect>();
+  back->set_color({0.06f, 0.09f, 0.12f, 1});
+  back->set_anchors_preset(Preset::FullRect);
+  root->add_child(std::move(back));
+  std::string path = svc.get<Art>().brand("splash_boot");
+  if (!path.empty()) {
+    auto pic = std::make_unique<TextureRect>();
+    pic->set_texture_path(path);
+    pic->set_stretch_mode(StretchMode::KeepAspectCovered);
+    pic->set_expand(true);
+    pic->set_anchors_preset(Preset::FullRect);
+    root->add_child(std::move(pic));
+  }
+  return root;
+}
+
+void start_game(AppContext& app) {
+  Services& svc = app.svc;
+  svc.get<DevMode>().start(DevMode::query_from_args(app.options.args));
+  app.tree.set_default_theme(ThemeFactory::make(svc));
+  install_game_keys(svc);
+  install_audio(svc, app.tree, app.loop.scheduler());
+  Screens& screens = svc.get<Screens>();
+  if (!screens.exists(kBootScene) || !screens.change_to(kBootScene))
+    app.tree.root().add_child(make_splash_screen(svc));
+}
+}  // namespace
+
+GameHooks game_hooks() { return GameHooks{start_game}; }
+
+void install_game_keys(Services& svc) {
+  svc.get<Input>().set_unhandled_key([&svc](const InputEvent& e) {
+    if (e.key == SDLK_F10 && e.pressed) svc.get<DevMode>().on_caption_key(e.echo);
+  });
+}
+
+}  // namespace zt::ui
