@@ -10,6 +10,7 @@
 #include "platform/Containers.hpp"
 #include "platform/Control.hpp"
 #include "platform/Label.hpp"
+#include "platform/Screen.hpp"
 #include "platform/UiLayer.hpp"
 #include "platform/Widgets.hpp"
 
@@ -30,6 +31,12 @@ std::unique_ptr<Node> SceneRegistry::make(std::string_view path) const {
   auto it = factories_.find(path);
   if (it == factories_.end() || !it->second) return nullptr;
   return it->second();
+}
+
+std::vector<std::string> SceneRegistry::paths() const {
+  std::vector<std::string> out;
+  for (const auto& [path, make] : factories_) out.push_back(path);
+  return out;
 }
 
 void SceneRegistry::remove(std::string_view path) {
@@ -225,6 +232,10 @@ std::unique_ptr<Node> SceneLoader::instantiate(std::string_view path, std::strin
     if (it != types().end() && !it->second.is_a(*root)) return fail("root is not a " + type);
   }
   apply(*root, j);
+  if (auto* screen = dynamic_cast<Screen*>(root.get())) {
+    std::string why;
+    if (!screen->bind_nodes(&why)) return fail(std::string(path) + ".json: " + why);
+  }
   return root;
 }
 

@@ -54,10 +54,25 @@ public:
   bool registered(std::string_view path) const;
   std::unique_ptr<Node> make(std::string_view path) const;
   void remove(std::string_view path);
+  // Every registered path, sorted.
+  std::vector<std::string> paths() const;
+  template <class T>
+  bool add_class(std::string path) {
+    add(std::move(path), [] { return std::make_unique<T>(); });
+    return true;
+  }
 
 private:
   std::map<std::string, Factory, std::less<>> factories_;
 };
+
+// Registers a screen class for its scene path in the global registry, from
+// the screen's own source file:  ZT_REGISTER_SCENE("scenes/menus/main_menu", MainMenu);
+#define ZT_SCENE_CAT2(a, b) a##b
+#define ZT_SCENE_CAT(a, b) ZT_SCENE_CAT2(a, b)
+#define ZT_REGISTER_SCENE(path, Class)                                          \
+  [[maybe_unused]] static const bool ZT_SCENE_CAT(zt_scene_registered_, __LINE__) = \
+      ::zt::platform::SceneRegistry::global().add_class<Class>(path)
 
 class SceneLoader {
 public:
@@ -74,8 +89,9 @@ public:
   bool exists(std::string_view path) const;
 
   // Builds the scene: nullptr with `error` set when the path is not valid,
-  // not registered, its file is missing or unreadable, or the file's root
-  // type does not fit the registered class.
+  // not registered, its file is missing or unreadable, the file's root
+  // type does not fit the registered class, or (for a Screen) a declared
+  // node is missing or of the wrong type.
   std::unique_ptr<Node> instantiate(std::string_view path, std::string* error = nullptr) const;
 
   // Builds a node tree from JSON alone (the root's own type from "type").

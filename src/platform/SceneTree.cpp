@@ -107,20 +107,42 @@ void place_tree(Node* n, Vec2 viewport) {
 }
 }  // namespace
 
-void SceneTree::layout() {
+void SceneTree::add_layout_hook(std::weak_ptr<void> owner, std::function<void(Vec2)> fn) {
+  layout_hooks_.push_back({std::move(owner), std::move(fn)});
+}
+
+void SceneTree::layout_pass() {
   for (int pass = 0; pass < 4; ++pass) {
     bool changed = compute_mins(root_.get());
     if (pass > 0 && !changed) break;
     place_tree(root_.get(), viewport_);
   }
-  std::vector<NodeRef<Control>> grown;
-  each_preorder(root_.get(), [&](Node* n) {
-    auto* c = dynamic_cast<Control*>(n);
-    if (!c) return;
-    if (c->take_size_change()) grown.emplace_back(c);
-  });
-  for (auto& ref : grown)
-    if (Control* c = ref.get()) c->notify_resized();
+}
+
+void SceneTree::layout() {
+  // Hooks may add hooks (a screen built inside a screen's hook): index, not iterators.
+  for (std::size_t i = 0; i < layout_hooks_.size(); ++i) {
+    if (layout_hooks_[i].owner.expired()) continue;
+    auto fn = layout_hooks_[i].fn;
+    fn(viewport_);
+  }
+  std::erase_if(layout_hooks_, [](const LayoutHook& h) { return h.owner.expired(); });
+
+  layout_pass();
+  // Handlers of `resized` may build or move controls: lay those out too, a
+  // bounded number of rounds (a handler that resizes forever stops here).
+  for (int round = 0; round < 4; ++round) {
+    std::vector<NodeRef<Control>> grown;
+    each_preorder(root_.get(), [&](Node* n) {
+      auto* c = dynamic_cast<Control*>(n);
+      if (!c) return;
+      if (c->take_size_change()) grown.emplace_back(c);
+    });
+    if (grown.empty()) break;
+    for (auto& ref : grown)
+      if (Control* c = ref.get()) c->notify_resized();
+    layout_pass();
+  }
 }
 
 // ---- draw list ----

@@ -101,7 +101,14 @@ public:
   // ---- layout, draw, hit ----
   // Two-pass layout of every control: minimum sizes bottom-up, then rects
   // top-down; repeated while wrapped text changes its minimum height.
+  // The layout hooks run first. Controls whose size changed then hear
+  // `resized`, and whatever their handlers built or moved is laid out again
+  // before layout() returns, so a frame never draws a control unplaced.
   void layout();
+  // `fn` runs with the viewport size at the start of every layout() while
+  // `owner` lives (screens rebuild for a new window size there). Hooks run
+  // in the order they were added; one added by a hook runs in the same pass.
+  void add_layout_hook(std::weak_ptr<void> owner, std::function<void(Vec2)> fn);
   // The draw list in draw order (layers, then rank, then tree order).
   std::vector<DrawItem> draw_list() const;
   void draw(Canvas& canvas);
@@ -132,6 +139,12 @@ private:
   TextEngine* text_ = nullptr;
   TextureCache* textures_ = nullptr;
   std::shared_ptr<Theme> default_theme_;
+  struct LayoutHook {
+    std::weak_ptr<void> owner;
+    std::function<void(Vec2)> fn;
+  };
+  void layout_pass();
+  std::vector<LayoutHook> layout_hooks_;
   std::vector<Deferred> deferred_;
   std::vector<NodeRef<Node>> frees_;
   std::string tooltip_;
