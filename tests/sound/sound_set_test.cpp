@@ -2,7 +2,8 @@
 // target): every sound id the game names has its file where the audio
 // service looks for it, every file decodes, none is silent or clipped, each
 // is a sensible length for its kind, and every music bed loops without a
-// click at its seam.
+// click at its seam. And the mix: each family at its loudness as played,
+// and every stack the cue tables start stays under full scale.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -11,10 +12,19 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "../../tools/sound/Loudness.hpp"
+#include "audio/RecordingAudioBackend.hpp"
 #include "autoload/AudioBus.hpp"
+#include "autoload/AudioCues.hpp"
+#include "autoload/DeckCard.hpp"
+#include "autoload/GameState.hpp"
 #include "data/PhraseVoices.hpp"
 #include "data/VoiceLines.hpp"
 #include "support/TestServices.hpp"
@@ -57,6 +67,36 @@ struct Pcm {
   double seconds() const { return rate ? static_cast<double>(frames()) / rate : 0; }
 };
 
+// Decodes a file through SDL2_mixer into the device's format.
+bool decode(const std::string& path, Pcm& out) {
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  if (!chunk) return false;
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  out.rate = rate;
+  out.ch.assign(static_cast<size_t>(channels), {});
+  const bool f32 = format == AUDIO_F32SYS;
+  const size_t width = f32 ? 4 : 2, frames = chunk->alen / (width * static_cast<size_t>(channels));
+  for (auto& c : out.ch) c.resize(frames);
+  for (size_t i = 0; i < frames; ++i)
+    for (int c = 0; c < channels; ++c) {
+      const Uint8* p = chunk->abuf + (i * static_cast<size_t>(channels) + static_cast<size_t>(c)) * width;
+      float v;
+      if (f32) {
+        std::memcpy(&v, p, 4);
+      } else {
+        Sint16 s;
+        std::memcpy(&s, p, 2);
+        v = static_cast<float>(s) / 32768.f;
+      }
+      out.ch[static_cast<size_t>(c)][i] = v;
+    }
+  Mix_FreeChunk(chunk);
+  return true;
+}
+
+// Needs the audio device open (the fixture opens it).
 class BuiltSounds : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -72,35 +112,6 @@ class BuiltSounds : public ::testing::Test {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   void SetUp() override { ASSERT_TRUE(opened_) << "no audio device (SDL_AUDIODRIVER=dummy): " << SDL_GetError(); }
-
-  // Decodes a file through SDL2_mixer into the device's format.
-  static bool decode(const std::string& path, Pcm& out) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) return false;
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    out.rate = rate;
-    out.ch.assign(static_cast<size_t>(channels), {});
-    const bool f32 = format == AUDIO_F32SYS;
-    const size_t width = f32 ? 4 : 2, frames = chunk->alen / (width * static_cast<size_t>(channels));
-    for (auto& c : out.ch) c.resize(frames);
-    for (size_t i = 0; i < frames; ++i)
-      for (int c = 0; c < channels; ++c) {
-        const Uint8* p = chunk->abuf + (i * static_cast<size_t>(channels) + static_cast<size_t>(c)) * width;
-        float v;
-        if (f32) {
-          std::memcpy(&v, p, 4);
-        } else {
-          Sint16 s;
-          std::memcpy(&s, p, 2);
-          v = static_cast<float>(s) / 32768.f;
-        }
-        out.ch[static_cast<size_t>(c)][i] = v;
-      }
-    Mix_FreeChunk(chunk);
-    return true;
-  }
 
   static inline bool opened_ = false;
 };
@@ -186,6 +197,213 @@ TEST_F(BuiltSounds, EveryBedLoopsWithoutAClickAtTheSeam) {
       EXPECT_GT(edge / 882, 1e-4) << id << " channel " << c << " is silent at the seam";
     }
   }
+}
+
+}  // namespace
+}  // namespace zt
+
+namespace zt {
+namespace {
+
+// Decoded files, each once.
+class Decoded {
+public:
+  const Pcm* get(const std::string& path) {
+    auto it = cache_.find(path);
+    if (it == cache_.end()) {
+      Pcm pcm;
+      it = cache_.emplace(path, decode(path, pcm) ? std::optional<Pcm>(pcm) : std::nullopt).first;
+    }
+    return it->second ? &*it->second : nullptr;
+  }
+
+private:
+  std::map<std::string, std::optional<Pcm>> cache_;
+};
+
+double bus_db(Kind k) {
+  switch (k) {
+    case Kind::Effect: return AudioBus::EFFECT_DB;
+    case Kind::Voice: return AudioBus::VOICE_DB;
+    case Kind::Bed: return AudioBus::MUSIC_DB;
+    case Kind::Sting: return AudioBus::STING_DB;
+  }
+  return 0;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Loudness as the player hears it: the file's integrated loudness plus the
+// volume of its player.
+TEST_F(BuiltSounds, EachFamilySitsAtItsLoudness) {
+  Decoded files;
+  std::map<Kind, std::vector<std::pair<double, std::string>>> heard;
+  for (const Sound& s : every_sound()) {
+    const Pcm* pcm = files.get(AUDIO + s.file);
+    if (!pcm) continue;  // reported by the decoding test
+    heard[s.kind].push_back({loudness::integrated(pcm->ch, pcm->rate) + bus_db(s.kind), s.id});
+  }
+  const char* names[] = {"effects", "voices", "beds", "stings"};
+  std::map<Kind, double> mid;
+  for (auto& [kind, v] : heard) {
+    std::sort(v.begin(), v.end());
+    std::vector<double> lu;
+    for (auto& [l, id] : v) lu.push_back(l);
+    mid[kind] = median(lu);
+    std::printf("[ loudness ] %-7s %3zu sounds, as played: median %6.1f LUFS, from %6.1f (%s) to %6.1f (%s)\n",
+                names[static_cast<int>(kind)], v.size(), mid[kind], v.front().first, v.front().second.c_str(),
+                v.back().first, v.back().second.c_str());
+  }
+  ASSERT_EQ(heard.size(), 4u) << BUILD_HINT;
+  for (auto& [l, id] : heard[Kind::Effect])
+    EXPECT_NEAR(l, mid[Kind::Effect], 3.0) << id << ": effects keep within 3 LU of each other's middle";
+  // Voices come through over everything else that plays with them.
+  for (auto& [l, id] : heard[Kind::Voice]) EXPECT_GE(l, mid[Kind::Effect] + 2.0) << id << " under the effects";
+  EXPECT_GE(mid[Kind::Voice], mid[Kind::Effect] + 3.0);
+  EXPECT_GE(mid[Kind::Voice], mid[Kind::Sting] + 3.0);
+  for (auto& [l, id] : heard[Kind::Bed]) EXPECT_LE(l, mid[Kind::Voice] - 8.0) << id << " crowds the voices";
+}
+
+// The real audio service, running the cue tables onto a device that records
+// each play and when it starts.
+class TimedRecorder : public test::RecordingAudioBackend {
+public:
+  bool exists(const std::string& path) override { return std::filesystem::exists(path); }
+  bool preload(const std::string& path) override { return std::filesystem::exists(path); }
+  bool play_music(const std::string& path, bool loop, double db) override {
+    plays.push_back({"music", -1, path, 1.0, db, loop});
+    return true;
+  }
+};
+
+struct Stack {
+  std::string name;
+  std::vector<std::pair<double, test::RecordingAudioBackend::Play>> plays;  // start time, play
+};
+
+// Sums a stack at its players' volumes: an effect player or the voice
+// player that starts again cuts what it played; a bed under it all is
+// counted at the highest peak of any bed, as though its loudest moment met
+// the stack's. Answers the stack's highest sample.
+double stack_peak(const Stack& st, Decoded& files, double bed_peak, std::string& where) {
+  const int rate = 44100;
+  std::vector<std::vector<float>> sum(2);
+  std::map<std::string, size_t> player_end;  // player key -> index of its last play, to cut it
+  struct Placed {
+    const Pcm* pcm;
+    size_t at, until;
+    double gain;
+  };
+  std::vector<Placed> placed;
+  std::map<std::string, size_t> open;
+  for (const auto& [t, p] : st.plays) {
+    if (p.what == "music") continue;
+    const Pcm* pcm = files.get(p.path);
+    if (!pcm) continue;
+    const size_t at = static_cast<size_t>(t * rate);
+    const std::string key = p.what == "voice" ? "voice" : p.what == "effect" ? "fx" + std::to_string(p.player) : "";
+    if (!key.empty()) {
+      if (auto it = open.find(key); it != open.end()) placed[it->second].until = at;
+      open[key] = placed.size();
+    }
+    placed.push_back({pcm, at, at + pcm->frames(), std::pow(10.0, p.db / 20)});
+  }
+  size_t n = 0;
+  for (const Placed& q : placed) n = std::max(n, q.until);
+  for (auto& c : sum) c.assign(n, 0.f);
+  for (const Placed& q : placed)
+    for (size_t c = 0; c < 2; ++c) {
+      const auto& src = q.pcm->ch[std::min(c, q.pcm->ch.size() - 1)];
+      for (size_t i = q.at; i < q.until && i - q.at < src.size(); ++i)
+        sum[c][i] += static_cast<float>(src[i - q.at] * q.gain);
+    }
+  double peak = 0;
+  for (size_t c = 0; c < 2; ++c)
+    for (size_t i = 0; i < n; ++i)
+      if (std::abs(sum[c][i]) > peak) {
+        peak = std::abs(sum[c][i]);
+        char b[64];
+        std::snprintf(b, sizeof b, "at %.2f s", static_cast<double>(i) / rate);
+        where = b;
+      }
+  return peak + bed_peak;
+}
+
+TEST_F(BuiltSounds, NoStackOfTheCueTablesClips) {
+  Decoded files;
+  double bed_peak = 0;
+  for (const std::string& id : BEDS)
+    if (const Pcm* pcm = files.get(AUDIO + "music/" + id + ".ogg"))
+      bed_peak = std::max(bed_peak, static_cast<double>(loudness::peak(pcm->ch)) * std::pow(10.0, AudioBus::MUSIC_DB / 20));
+  ASSERT_GT(bed_peak, 0) << BUILD_HINT;
+
+  test::TestServices ts;
+  AudioBus& bus = ts->get<AudioBus>();
+  auto owned = std::make_unique<TimedRecorder>();
+  TimedRecorder& rec = *owned;
+  bus.set_asset_root(ZT_SOURCE_DIR);
+  bus.set_backend(std::move(owned));
+
+  // Runs one cue many times over (its random picks differ) and keeps each
+  // different stack it started, follow-ups included.
+  std::vector<Stack> stacks;
+  std::set<std::string> seen;
+  auto capture = [&](const std::string& name, const std::function<void()>& cue) {
+    for (int round = 0; round < 40; ++round) {
+      bus.update(3.0);  // earlier follow-ups have fired
+      rec.plays.clear();
+      Stack st{name, {}};
+      cue();
+      double t = 0;
+      size_t taken = 0;
+      auto take = [&] {
+        for (; taken < rec.plays.size(); ++taken) st.plays.push_back({t, rec.plays[taken]});
+      };
+      take();
+      for (int f = 0; f < 90; ++f) {  // 1.5 s: any follow-up has spoken
+        bus.update(1.0 / 60);
+        t += 1.0 / 60;
+        take();
+      }
+      std::string key = name;
+      for (auto& [at, p] : st.plays) key += "|" + p.id();
+      if (seen.insert(key).second) stacks.push_back(std::move(st));
+    }
+  };
+  for (const audio_cues::EventCue& row : audio_cues::event_table())
+    for (std::string_view kind : row.kinds)
+      capture("event " + std::string(kind), [&] { bus.play_event_audio(kind); });
+  for (const audio_cues::CardCue& row : audio_cues::card_table())
+    for (bool as_wife : {false, true}) {
+      DeckCard card;
+      card.id = std::string(row.ids.front());
+      capture("card " + card.id, [&] {
+        ts->get<GameState>().play_as_wife = as_wife;
+        bus.play_card_ask_audio(card);
+      });
+    }
+  for (const audio_cues::EndingCue& row : audio_cues::ending_table())
+    capture("ending " + std::string(row.id), [&] {
+      ts->get<GameState>().play_as_wife = row.as_wife;
+      bus.play_ending_audio(row.id.empty() ? "other" : row.id);
+    });
+  ts->get<GameState>().play_as_wife = false;
+
+  double worst = 0;
+  std::string worst_name;
+  for (const Stack& st : stacks) {
+    std::string where;
+    const double peak = stack_peak(st, files, bed_peak, where);
+    if (peak > worst) worst = peak, worst_name = st.name;
+    std::string ids;
+    for (auto& [t, p] : st.plays) ids += " " + p.id();
+    EXPECT_LT(peak, 1.0) << st.name << ":" << ids << " peaks at " << peak << " " << where << " over a bed";
+  }
+  std::printf("[ mix      ] %zu stacks, the highest %s at %.2f (%.1f dBFS) with a bed under it\n", stacks.size(),
+              worst_name.c_str(), worst, 20 * std::log10(worst));
 }
 
 }  // namespace

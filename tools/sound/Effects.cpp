@@ -3,6 +3,7 @@
 // hits and crowds fuller, the rain a quiet wash.
 #include <functional>
 #include <map>
+#include <set>
 
 #include "Sounds.hpp"
 #include "Vocal.hpp"
@@ -722,22 +723,20 @@ Buf make(const std::string& id, Rng& rng) {
   return {};
 }
 
-// Loudness of each sound: the dBFS its sounding part is set to.
+// Loudness of each sound as heard (LUFS): one level for every effect, so a
+// cue's sounds match whichever it picks; the ticks of the interface a
+// little under it, the rain a little more.
+// Peaks stay 12 dB over that, for the headroom of a stack; a tick is all
+// edge and keeps a little more.
+constexpr double EFFECT_LUFS = -22, EFFECT_PEAK_DB = -10, TICK_PEAK_DB = -6;
+bool is_tick(const std::string& id) {
+  static const std::set<std::string> ticks = {"click", "ui_click", "ui_switch", "ui_toggle", "pop", "ui_drop",
+                                              "card", "ui_open", "ui_close"};
+  return ticks.count(id) > 0;
+}
 double loudness(const std::string& id) {
-  static const std::map<std::string, double> db = {
-      {"click", -22},        {"ui_click", -23},    {"ui_switch", -23},
-      {"ui_toggle", -22},    {"pop", -20},         {"ui_drop", -20},
-      {"card", -20},         {"ui_open", -21},     {"ui_close", -21},
-      {"ui_select", -20},    {"ui_question", -19}, {"ui_error", -19},
-      {"ui_glass", -20},     {"ui_pluck", -19},    {"ui_glitch", -20},
-      {"ui_scratch", -18},   {"ui_bong", -18},     {"ui_fanfare", -17},
-      {"rain_soft", -24},    {"whoosh", -19},      {"phone_buzz", -19},
-      {"phone_notify", -18}, {"boom", -13},        {"dramatic", -14},
-      {"temple_bell", -17},  {"crowd_laugh", -17}, {"crowd_laugh_big", -16},
-      {"cheer", -16},
-  };
-  auto it = db.find(id);
-  return it == db.end() ? -16 : it->second;
+  if (id == "rain_soft") return EFFECT_LUFS - 2;
+  return is_tick(id) ? EFFECT_LUFS - 1 : EFFECT_LUFS;
 }
 
 }  // namespace
@@ -747,7 +746,7 @@ Buf make_effect(const std::string& id) {
   Buf b = make(id, rng);
   if (b.empty()) return b;
   trim_tail(b);
-  level(b, loudness(id), -1.5);
+  set_loudness(b, loudness(id), is_tick(id) ? TICK_PEAK_DB : EFFECT_PEAK_DB);
   edges(b);
   return b;
 }

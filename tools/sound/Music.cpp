@@ -18,6 +18,10 @@ namespace zt::sound {
 
 namespace {
 
+// Loudness of the files (LUFS), before the players' own volumes: a bed
+// plays 14 dB down, a sting 8 dB down.
+constexpr double BED_LUFS = -18, STING_LUFS = -15;
+
 // ---- scales and the melody notation ---------------------------------------
 
 struct Scale {
@@ -317,7 +321,7 @@ void loop_filter(Buf& b, F f) {
   for (float& x : b) x = static_cast<float>(f(x));
 }
 // The room, the master tone and the level.
-void finish(Stereo& s, double wet, double room, double rms_db = -18) {
+void finish(Stereo& s, double wet, double room, double lufs = BED_LUFS) {
   Reverb rl(room, 0.45, 0), rr(room, 0.45, 23);
   HighPass hl(180), hr(180);
   Stereo dry = s;
@@ -332,12 +336,12 @@ void finish(Stereo& s, double wet, double room, double rms_db = -18) {
     Biquad dip(Biquad::Peak, 1800, 0.8, -3.5), low(Biquad::HP, 40, 0.7);
     loop_filter(*ch, [&](double x) { return dip(low(x)); });
   }
-  // One gain for both channels, from their joint loudness and peak.
-  Buf both = s.l;
-  both.insert(both.end(), s.r.begin(), s.r.end());
-  const double r = active_rms(both), p = peak_of(both);
-  if (r > 1e-9 && p > 1e-9) {
-    const double g = std::min(db_gain(rms_db) / r, db_gain(-4.0) / p);
+  // One gain for both channels, from their joint loudness and peak (no
+  // limiter here: its gain would not join up at the seam).
+  std::vector<Buf> both{s.l, s.r};
+  const double now = loudness::integrated(both, SR), p = loudness::peak(both);
+  if (now > loudness::SILENT && p > 1e-9) {
+    const double g = std::min(db_gain(lufs - now), db_gain(-4.0) / p);
     gain(s.l, g);
     gain(s.r, g);
   }
@@ -446,7 +450,7 @@ Stereo gameplay_bed(Rng& rng) {
     L.put(ching(rng, false), b * 4 + 2, 0.06, 0.5);
     if (b % 2 == 0) L.put(pad(sc.hz(r), 2 * 4 * L.beat_s() - 0.6, 0.8), b * 4, 0.08, -0.4);
   }
-  finish(L.out, 0.18, 0.6, -19);
+  finish(L.out, 0.18, 0.6);
   return L.out;
 }
 
@@ -472,7 +476,7 @@ Stereo tension_bed(Rng& rng) {
   L.put(gong(sc.hz(-10), 0.8), 0, 0.25, 0);
   for (const Note& n : tune("1' . . . 2' . . . | 1' . . . 5 . . .", 5))
     L.put(khong(sc.hz(n.degree)), n.step * 1.0, 0.12, 0.35);
-  finish(L.out, 0.2, 0.7, -19);
+  finish(L.out, 0.2, 0.7);
   return L.out;
 }
 
@@ -496,7 +500,7 @@ Stereo thai_temple(Rng& rng) {
   }
   for (int beat = 0; beat < L.beats(); beat += 2) L.put(ching(rng, true), beat + 1, 0.06, 0.5);
   for (int b = 0; b < 8; ++b) L.put(thon(rng, true, 0.6), b * 4, 0.15, -0.1);
-  finish(L.out, 0.3, 0.85, -20);
+  finish(L.out, 0.3, 0.85);
   return L.out;
 }
 
@@ -525,7 +529,7 @@ Stereo thai_soju(Rng& rng) {
       "5 - 4 - 3 - 2 - | 1 - - - . . 2 3 | 2 - 1 - 5, - 1 - | 1 - - - . . . . | "
       "5 - 1' - 5 - 4 - | 3 - - - 2 - 3 - | 4 - 3 - 2 - 1 - | 2 - - - . . . .";
   for (const Note& n : tune(T, 5)) L.put(khim(sc.hz(n.degree + 5), rng, 0.9), 16 + n.step * 0.5, 0.18, 0.3);
-  finish(L.out, 0.2, 0.6, -19);
+  finish(L.out, 0.2, 0.6);
   return L.out;
 }
 
@@ -553,7 +557,7 @@ Stereo bar_night(Rng& rng) {
       for (const Note& n : tune(rf, 5)) L.put(phin(sc.hz(n.degree + r), rng, 0.9), b * 4 + n.step * 0.5, 0.15, -0.3);
     }
   }
-  finish(L.out, 0.12, 0.45, -17);
+  finish(L.out, 0.12, 0.45);
   return L.out;
 }
 
@@ -602,14 +606,10 @@ Stereo fail_sting(Rng& rng) {
   return stereo_of(out, 11, 0.15);
 }
 
-void level_stereo(Stereo& s, double rms_db, double peak_db) {
-  Buf both = s.l;
-  both.insert(both.end(), s.r.begin(), s.r.end());
-  const double r = active_rms(both), p = peak_of(both);
-  if (r <= 1e-9 || p <= 1e-9) return;
-  const double g = std::min(db_gain(rms_db) / r, db_gain(peak_db) / p);
-  gain(s.l, g);
-  gain(s.r, g);
+void level_stereo(Stereo& s, double lufs, double peak_db) {
+  std::vector<Buf> ch{std::move(s.l), std::move(s.r)};
+  set_loudness(ch, lufs, peak_db);
+  s.l = std::move(ch[0]), s.r = std::move(ch[1]);
   edges(s.l, 0.002, 0.05);
   edges(s.r, 0.002, 0.05);
 }
@@ -638,7 +638,7 @@ Stereo make_music(const std::string& id) {
     s = fail_sting(rng);
   else
     return s;
-  level_stereo(s, -16, -3);
+  level_stereo(s, STING_LUFS, -6);
   return s;
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Loudness.hpp"
 #include "core/Rng.hpp"
 
 namespace zt::sound {
@@ -82,31 +83,24 @@ inline void normalize(Buf& b, double peak = 0.89) {
   const float m = peak_of(b);
   if (m > 1e-9f) gain(b, peak / m);
 }
-// RMS over the sounding part: 10 ms windows louder than -40 dB of the
-// loudest window, so a short hit with a long quiet tail is judged by its hit.
-inline double active_rms(const Buf& b) {
-  const size_t w = static_cast<size_t>(samples(0.01));
-  std::vector<double> win;
-  for (size_t at = 0; at < b.size(); at += w) {
-    double s = 0;
-    size_t n = std::min(w, b.size() - at);
-    for (size_t i = 0; i < n; ++i) s += static_cast<double>(b[at + i]) * b[at + i];
-    win.push_back(s / static_cast<double>(std::max<size_t>(1, n)));
+// Sets a sound's loudness as heard (integrated LUFS) and keeps its peaks
+// under `ceiling_db` dBFS with the limiter, so a spiky sound keeps its
+// loudness and still leaves headroom for what plays with it.
+inline void set_loudness(std::vector<Buf>& ch, double lufs, double ceiling_db) {
+  for (int pass = 0; pass < 5; ++pass) {
+    const double now = loudness::integrated(ch, SR);
+    if (now <= loudness::SILENT) return;
+    if (std::fabs(now - lufs) < 0.1 && loudness::peak(ch) <= db_gain(ceiling_db)) return;
+    for (Buf& c : ch) gain(c, db_gain(lufs - now));
+    loudness::limit(ch, db_gain(ceiling_db), SR);
   }
-  double top = 0;
-  for (double s : win) top = std::max(top, s);
-  double sum = 0;
-  int count = 0;
-  for (double s : win)
-    if (s > top * 1e-4) sum += s, ++count;
-  return count ? std::sqrt(sum / count) : 0.0;
 }
-// Sets a sound's loudness: its sounding part to `rms_db` (dBFS), unless the
-// peak would then pass `peak_db`, in which case the peak sets the level.
-inline void level(Buf& b, double rms_db, double peak_db = -1.5) {
-  const double r = active_rms(b), p = peak_of(b);
-  if (r <= 1e-9 || p <= 1e-9) return;
-  gain(b, std::min(db_gain(rms_db) / r, db_gain(peak_db) / p));
+// A mono sound plays on both channels of the device, 3 dB louder than its
+// one channel measures.
+inline void set_loudness(Buf& b, double lufs, double ceiling_db) {
+  std::vector<Buf> ch{std::move(b)};
+  set_loudness(ch, lufs - 10 * std::log10(2.0), ceiling_db);
+  b = std::move(ch[0]);
 }
 // Short fades at both ends so nothing clicks.
 inline void edges(Buf& b, double in_s = 0.002, double out_s = 0.01) {

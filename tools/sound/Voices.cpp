@@ -16,6 +16,10 @@ namespace zt::sound {
 
 namespace {
 
+// The voices sit over everything that plays with them: 5 LU over the
+// effects as heard, and peaks low enough to leave the stack its headroom.
+constexpr double VOICE_LUFS = -16, VOICE_PEAK_DB = -5;
+
 enum class Tone { Mid, Low, Falling, High, Rising };
 enum class Cls { Mid, High, Low };
 enum class Onset { None, Velar, Dental, Labial, Affricate, S, F, H, M, N, Ng, Y, R, L, W };
@@ -599,7 +603,7 @@ Buf make_voice(const std::string& thai, const std::string& english, Speaker who,
   }
   Buf b = render_voice(segs, sp.shape, rng, 0.012);
   add_room(b, 0.05, 0.25, 0.5, 0.15);
-  level(b, -16, -1.5);
+  set_loudness(b, VOICE_LUFS, VOICE_PEAK_DB);
   edges(b, 0.004, 0.04);
   return b;
 }
