@@ -6,6 +6,7 @@
 
 #include "autoload/DemandDeck.hpp"
 #include "autoload/GameState.hpp"
+#include "core/Numbers.hpp"
 #include "core/Rng.hpp"
 #include "core/Services.hpp"
 
@@ -358,6 +359,55 @@ Json DemandDeck::to_save() const {
   return j;
 }
 
+// ---- numbers read back from a save ------------------------------------------
+// Kept within what play can reach, so the sums of the next turns cannot
+// overflow whatever the file held: the meters as every write keeps them,
+// ages, days, money and counters within wide bounds.
+namespace {
+void keep_in_reach(int& v, int lo, int hi) { v = std::clamp(v, lo, hi); }
+void keep_count(int& v) { keep_in_reach(v, 0, kSaneCount); }
+void keep_profile(WifeProfile& p) {
+  keep_in_reach(p.sob_rating, -kSaneCount, kSaneCount);
+  for (int* t : {&p.need, &p.drama, &p.gold, &p.loyalty}) keep_in_reach(*t, 0, 100);
+}
+void keep_woman(WomanRecord& w) {
+  keep_profile(w);
+  keep_in_reach(w.affection, 0, 100);
+  if (w.days) keep_count(*w.days);
+}
+void keep_loaded_in_reach(DemandDeck& d) {
+  keep_in_reach(d.day, 1, kSaneCount);
+  for (int* a : {&d.age, &d.wife_age, &d.lifespan}) keep_in_reach(*a, 0, kSaneAge);
+  for (int* m : {&d.love, &d.cash, &d.chaos, &d.buffalo}) keep_in_reach(*m, 0, 100);
+  for (int* c : {&d.away_days, &d.away_left, &d.care_streak, &d.dual_pressure, &d.chaos_strikes, &d.broke_floats,
+                 &d.gold_ban_left, &d.buffalo_boss_cooldown, &d.buffalo_boss_wins, &d.buffalo_asks_funded,
+                 &d.sponsor_float_left, &d.feeds_this_season, &d.seasons_unfed, &d.turns_since_mg,
+                 &d.turns_since_business_pitch})
+    keep_count(*c);
+  keep_in_reach(d.buffalo_truth, -1, 1);
+  if (d.second) keep_woman(*d.second);
+  if (d.bar_prospect) keep_woman(*d.bar_prospect);
+  for (auto& w : d.partner_candidates) keep_woman(w);
+  if (d.wife_profile) keep_profile(*d.wife_profile);
+  for (auto& sp : d.sponsors) {
+    keep_in_reach(sp.affection, 0, 100);
+    keep_count(sp.days);
+  }
+  for (auto& ex : d.exes) {
+    keep_in_reach(ex.age, 0, kSaneAge);
+    keep_in_reach(ex.bitterness, 0, 100);
+    keep_in_reach(ex.dumped_day, 1, kSaneCount);
+    if (ex.sob_rating) keep_in_reach(*ex.sob_rating, -kSaneCount, kSaneCount);
+  }
+  if (d.pending_ex) keep_in_reach(d.pending_ex->bitterness, 0, 100);
+  if (d.business) {
+    keep_in_reach(d.business->heat, 0, kSaneCount);
+    keep_in_reach(d.business->cashflow, -kSaneMoney, kSaneMoney);
+    keep_count(d.business->days);
+  }
+}
+}  // namespace
+
 void DemandDeck::from_save(const Json& entry) {
   static const Json kEmpty = Json::object();
   const Json& j = entry.is_object() ? entry : kEmpty;
@@ -447,6 +497,7 @@ void DemandDeck::from_save(const Json& entry) {
     wife_deal = v && is_deal(*v) ? *v : std::string(DEAL_MEDIUM);
   }
 
+  keep_loaded_in_reach(*this);
   gs().beach_bum = beach_bum;
 
   horror_saved_ = js::obj(j, "horror");

@@ -19,6 +19,13 @@ inline int mul_cut(int value, double factor) { return cut(static_cast<double>(va
 inline int div_cut(int a, int b) { return b == 0 ? 0 : a / b; }
 
 inline int clampi(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
+
+// The widest a number read back from a save may be: far past anything a run
+// reaches, yet so far inside the int range that a turn's increments cannot
+// overflow it.
+inline constexpr int kSaneCount = 1'000'000;     // days, counters, streaks, scores
+inline constexpr int kSaneAge = 200;             // ages and lifespans, in years
+inline constexpr int kSaneMoney = 1'000'000'000; // baht, owed or owned
 inline int clamp100(int v) { return std::clamp(v, 0, 100); }
 
 }  // namespace zt
