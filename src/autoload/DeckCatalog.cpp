@@ -25,6 +25,15 @@ DeckCard make(std::string id, std::string pack, int weight, std::string react, s
   return card;
 }
 
+// Puts the partner's name ("Zovrek" when there is none) where an ask says
+// "%s".
+void name_partner(DeckCard& card, const std::string& partner_name) {
+  const std::string name = partner_name.empty() ? std::string("Zovrek") : partner_name;
+  for (std::string* text : {&card.en, &card.th})
+    for (auto pos = text->find("%s"); pos != std::string::npos; pos = text->find("%s", pos + name.size()))
+      text->replace(pos, 2, name);
+}
+
 }  // namespace
 
 // The everyday asks (demand, buffalo stories and the boss), the chaos asks,
@@ -461,18 +470,319 @@ const std::vector<DeckCard>& DeckCatalog::absence_cards() {
   return cards;
 }
 
-std::vector<DeckCard> DeckCatalog::all_cards(const std::string&) {
+// The partner table: his bar night, her bar night, her sponsors, two women
+// at once, and the card on which he dumps her. The short outcomes of the
+// partner pack are padded with the ask and the label when the card is
+// dressed; the partner decoration rewrites most asks with names.
+const std::vector<DeckCard>& DeckCatalog::partner_cards() {
+  static const std::vector<DeckCard> cards = {
+      make("dump_her", "ex", 0, "beach_leave",
+           "Are you really leaving her? Like, really really?",
+           "จะทิ้งเธอจริงเหรอ จริง ๆ จัง ๆ เลยนะ",
+           {
+               choice("yes", "YES — Dump her", "ทำตาม — ทิ้งเลย", -20, 0, 10, -4, "beach_leave",
+                      "She is out. Her suitcase joins the ex roster before she does.",
+                      "เธอไปแล้ว กระเป๋าเดินทางเข้าทำเนียบแฟนเก่าก่อนตัวเธอเสียอีก"),
+               choice("work", "WORK — Stall / hint bags", "ทำงาน — ผัด / ใบ้กระเป๋า", -4, 6, 6, 0, "secret",
+                      "You hesitate and mention suitcases. She senses it at once.",
+                      "คุณลังเลแล้วพูดถึงกระเป๋าเดินทาง เธอรู้ทันทีเลย"),
+               choice("no", "NO — Keep her", "ไม่ — เก็บไว้", 3, 0, -2, 0, "recover",
+                      "You keep her. She will remember the near miss forever.",
+                      "คุณเก็บเธอไว้ แต่เธอจะจำเรื่องเกือบโดนทิ้งครั้งนี้ไปตลอดชีวิต"),
+           },
+           "She would pack tonight and join the list of exes. Exes have a habit of coming back.",
+           "เธอจะเก็บกระเป๋าคืนนี้แล้วไปต่อคิวในรายชื่อแฟนเก่า และแฟนเก่ามีนิสัยชอบกลับมา",
+           "A dumped partner is not gone for good: she waits on the ex roster."),
+      make("bar_night", "partner", 3, "bar_win",
+           "One drink at the bar tonight? Just one. Promise.",
+           "คืนนี้แวะบาร์สักแก้วไหม แก้วเดียวจริง ๆ สัญญา",
+           {
+               choice("yes", "CHAT — keep both", "คุย — เก็บทั้งคู่", -4, -5, 10, 0, "bar_win",
+                      "You meet someone new and somehow keep both women.",
+                      "คุณเจอคนใหม่ แล้วก็เก็บไว้ทั้งสองคนได้ยังไงก็ไม่รู้"),
+               choice("work", "LEAVE her — take NEW", "ทิ้งเธอ — ไปคนใหม่", -2, -8, 10, -2, "staircase",
+                      "You leave her for the new woman. The staircase has seen it all before.",
+                      "คุณทิ้งเธอไปหาคนใหม่ บันไดขั้นนั้นเห็นเรื่องแบบนี้มาเยอะแล้ว"),
+               choice("no", "Go home loyal", "กลับบ้านซื่อ", 3, 0, -2, 0, "saying", "Loyal.", "ซื่อสัตย์"),
+           }),
+      make("her_bar_night", "partner", 3, "gik",
+           "I'm going out to the bar with the girls tonight.",
+           "คืนนี้ฉันจะไปบาร์กับเพื่อน ๆ นะ",
+           {
+               choice("yes", "Let her go (expected)", "ให้ไป (ปกติ)", 1, 2, -2, 0, "gik", "She went.", "เธอไปแล้ว"),
+               choice("work", "EARN / don’t ask", "หาเงิน / ไม่อย่าถาม", -1, 10, 2, 0, "work", "Busy.", "ยุ่งอยู่"),
+               choice("no", "Ask her not to", "ขอให้อย่าไป", -2, 0, 4, 0, "secret", "You asked.", "ขอแล้ว"),
+           }),
+      make("sponsor_ok", "partner", 3, "gik",
+           "They're only sponsors. Everybody has sponsors.",
+           "เขาแค่สปอนเซอร์ ใคร ๆ เขาก็มีสปอนเซอร์กันทั้งนั้น",
+           {
+               choice("yes", "Accept — live with it", "ยอมรับ — อยู่ด้วย", 4, 3, -5, 0, "recover", "Acceptance.",
+                      "ยอมรับ"),
+               choice("work", "EARN harder", "หาเงินหนักขึ้น", -2, 12, 3, 0, "work", "Competing.", "แข่งกัน"),
+               choice("no", "DIG — find out", "ขุด — หาความจริง", -8, -2, 14, 0, "secret", "Digging.", "ขุดคุ้ย"),
+           }),
+      make("sponsor_reckoning", "partner", 0, "punish_scene",
+           "You found the sponsors. All of them. Now what?",
+           "คุณเจอสปอนเซอร์แล้ว ครบทุกคน แล้วจะเอายังไงต่อ",
+           {
+               choice("yes", "DUMP HER — kerb", "ทิ้งเธอ — เตะออกบ้าน", -6, 6, 12, -2, "punish_kerb",
+                      "You throw her out. She joins the exes, still texting.",
+                      "คุณไล่เธอออกจากบ้าน เธอไปเข้าทำเนียบแฟนเก่าทั้งที่ยังพิมพ์แชทอยู่"),
+               choice("work", "CUT THE MONEY", "ตัดเงิน / ไม่โอน", -10, 12, 8, 0, "punish_cut",
+                      "You stop the transfers. She keeps the sponsors, obviously.",
+                      "คุณหยุดโอนเงิน ส่วนเธอก็เก็บสปอนเซอร์ไว้ตามเคย"),
+               choice("no", "READ THE NAMES aloud", "อ่านชื่อดังๆ", -10, -2, 18, 0, "punish_scene",
+                      "A public scene on the street. One sponsor runs for it.",
+                      "ฉากใหญ่กลางถนน สปอนเซอร์คนหนึ่งวิ่งหนีไปเลย"),
+           }),
+      make("sponsor_surprise", "partner", 2, "sponsor_door",
+           "Ding-dong. A sponsor at the door. She swears she never invited him.",
+           "ติ๊งต่อง สปอนเซอร์มายืนหน้าประตู เธอสาบานว่าไม่ได้ชวนมา",
+           {
+               choice("yes", "Let him in — normal", "เปิดให้เข้า — ปกติ", 2, 2, -2, 0, "sponsor_door",
+                      "A surprise visit, treated as normal. He leaves money for food.",
+                      "มาแบบไม่บอก แต่ทำเหมือนเป็นเรื่องปกติ เขาทิ้งเงินค่ากับข้าวไว้ให้"),
+               choice("work", "Hide / pretend out", "ซ่อน / แกล้งไม่อยู่", -1, 8, 4, 0, "sponsor_door",
+                      "You hide while he waits outside. She rages at you by text.",
+                      "คุณแอบซ่อนตัวระหว่างที่เขารออยู่ข้างนอก เธอพิมพ์ด่าคุณรัว ๆ"),
+               choice("no", "Ask who that is", "ถามว่าใคร", -6, 0, 10, 0, "sponsor_door",
+                      "She calls him an old friend while someone films it all.",
+                      "เธอบอกว่าเขาเป็นเพื่อนเก่า ระหว่างที่มีคนแอบถ่ายคลิปอยู่"),
+           }),
+      make("sponsor_leaves", "partner", 2, "sponsor_gone",
+           "One of her sponsors has dropped out.",
+           "สปอนเซอร์ของเธอหายไปหนึ่งคน",
+           {
+               choice("yes", "Comfort her", "ปลอบเธอ", 3, -2, -3, 0, "sponsor_gone",
+                      "Tears, a tissue, and a new sponsor before the tissue is dry.",
+                      "น้ำตาไหล ทิชชูหนึ่งแผ่น แล้วสปอนเซอร์คนใหม่ก็มาก่อนทิชชูจะแห้ง"),
+               choice("work", "Quietly celebrate", "ฉลองเงียบๆ", -2, 10, 2, 0, "sponsor_gone",
+                      "You earn in peace while she forwards you her salon bills.",
+                      "คุณหาเงินอย่างสงบ ระหว่างที่เธอส่งบิลร้านเสริมสวยมาให้"),
+               choice("no", "Ask why he left", "ถามทำไมหนี", -4, 0, 8, 0, "sponsor_gone",
+                      "It turns out the sponsor's own wife found out.",
+                      "ปรากฏว่าเมียของสปอนเซอร์เขาจับได้เข้าให้แล้ว"),
+           }),
+      make("balance_two", "partner", 4, "butterfly",
+           "Two women, one phone, one calendar. Can you balance it?",
+           "ผู้หญิงสองคน มือถือเครื่องเดียว ปฏิทินเล่มเดียว จะบาลานซ์ไหวไหม",
+           {
+               choice("yes", "Try to balance", "พยายามบาลานซ์", -8, -4, 12, 0, "butterfly", "Juggling.", "เล่นกล"),
+               choice("work", "Hide in work", "ซ่อนในงาน", -4, 11, 6, 0, "work", "Hiding.", "หลบอยู่"),
+               choice("no", "Refuse the juggle", "ไม่เล่นกล", -2, 0, 6, 0, "secret", "Refused.", "ไม่เอา"),
+           }),
+      make("choose_one", "partner", 3, "staircase",
+           "You can't keep both. Choose one.",
+           "เก็บไว้ทั้งสองคนไม่ได้แล้ว เลือกมาหนึ่งคน",
+           {
+               choice("yes", "Stay with current", "อยู่กับคนปัจจุบัน", 4, -2, -6, 0, "recover", "Staying.", "อยู่ต่อ"),
+               choice("work", "SWITCH to new", "เปลี่ยนคนใหม่", -2, -6, 8, -2, "staircase", "Switching.",
+                      "เปลี่ยนคน"),
+               choice("no", "Keep BOTH", "เก็บทั้งคู่", -8, -2, 14, 0, "bad", "Both.", "ทั้งคู่"),
+           }),
+  };
+  return cards;
+}
+
+// The wife's figure.
+const std::vector<DeckCard>& DeckCatalog::look_cards() {
+  static const std::vector<DeckCard> cards = {
+      make("look_crisis", "look", 3, "gold_demand",
+           "Be honest. Have I put on weight?",
+           "พูดตรง ๆ นะ ฉันอ้วนขึ้นหรือเปล่า",
+           {
+               choice("yes", "Clinic + praise", "คลินิก + ชม", 6, -12, -6, 0, "gold_gift", "Clinic.", "คลินิก"),
+               choice("work", "EARN / dodge", "หาเงิน / หลบ", -4, 10, 6, 0, "work", "Dodged.", "หลบ"),
+               choice("no", "You’re fine", "โอเคนะ", -10, 0, 14, 0, "bad", "Wrong answer.", "ตอบผิด"),
+           }),
+  };
+  return cards;
+}
+
+// The play-as-wife farm: she works her foreign partner for money. "%s" in
+// an ask is the partner's name, filled in on every lookup.
+const std::vector<DeckCard>& DeckCatalog::farm_templates() {
+  static const std::vector<DeckCard> cards = {
+      make("man_football", "farm", 3, "saying",
+           "%s plans to watch football all night.",
+           "%s จะดูบอลทั้งคืนอีกแล้ว",
+           {
+               choice("yes", "YES — Let him watch (after transfer)", "ทำตาม — ให้ดู (หลังโอน)", 4, 10, -2, 0, "recover",
+                      "He watches; you bill him for snacks and patience. You come out ahead.",
+                      "เขาได้ดูบอล คุณเก็บค่าขนมกับค่าความอดทน สรุปคุณได้กำไร"),
+               choice("work", "WORK — Mute TV / farm harder", "ทำงาน — ปิดเสียงทีวี / ฟาร์มหนัก", 1, 14, 2, 0, "work",
+                      "You mute the TV and he sulks. Your purse wins the match.",
+                      "คุณปิดเสียงทีวี เขางอน แต่กระเป๋าเงินคุณชนะขาด"),
+               choice("no", "NO — Fight the fixture", "ไม่ — สู้ตารางแข่ง", -6, 0, 10, 0, "bad",
+                      "You ban football. He watches it in secret on his phone.",
+                      "คุณห้ามดูบอล เขาเลยแอบดูในมือถือ"),
+           },
+           "He wants the match. You want the money first.",
+           "เขาอยากดูบอล คุณอยากได้เงินก่อน",
+           "His football is a rival church. Rival churches pay tithes."),
+      make("man_bar_night", "farm", 3, "bar_win",
+           "%s is off to the bar. \"Just one beer,\" he says.",
+           "%s จะไปบาร์ บอกว่า \"เบียร์ขวดเดียว\"",
+           {
+               choice("yes", "YES — Tax the night out", "ทำตาม — เก็บภาษีคืนนั้น", 3, 12, 4, 0, "bar_win",
+                      "You let him go once the deposit has cleared in advance.",
+                      "คุณปล่อยเขาไป หลังจากเงินมัดจำเข้าบัญชีเรียบร้อยแล้ว"),
+               choice("work", "WORK — Go earn while he drinks", "ทำงาน — หาเงินตอนเขาดื่ม", 0, 16, 2, 0, "work",
+                      "While he drinks, you make money. Efficient marriage.",
+                      "ระหว่างที่เขาดื่ม คุณก็หาเงิน ชีวิตคู่ที่มีประสิทธิภาพ"),
+               choice("no", "NO — Ban the bar", "ไม่ — ห้ามบาร์", -8, 2, 12, 0, "bad",
+                      "You forbid it. He goes anyway and comes home bruised.",
+                      "คุณห้าม เขาก็ไปอยู่ดี แล้วกลับมาพร้อมรอยช้ำ"),
+           },
+           "He promises one drink. His record says brawl.",
+           "เขาสัญญาว่าแก้วเดียว แต่ประวัติเขาบอกว่ามีเรื่องชกต่อย",
+           "Tax every drink. The gold fund thanks you."),
+      make("man_bar_fight", "farm", 2, "bad",
+           "His bar night ended in a brawl. Of course it did.",
+           "คืนไปบาร์ของเขาจบด้วยการต่อยกัน ก็แน่ล่ะสิ",
+           {
+               choice("yes", "YES — Fine him + comfort", "ทำตาม — ปรับ + ปลอบ", 5, 14, -2, 0, "recover",
+                      "You fine him, then comfort him. His pride and your purse both swell.",
+                      "คุณปรับเงินเขาก่อนแล้วค่อยปลอบ ทั้งอีโก้เขาและกระเป๋าคุณพองขึ้น"),
+               choice("work", "WORK — Post bail vibes", "ทำงาน — โหมดประกันตัว", -2, 18, 4, 0, "work",
+                      "You profit from the fuss while he posts about his big night.",
+                      "คุณทำเงินจากเรื่องวุ่น ๆ ระหว่างที่เขาโพสต์อวดคืนสุดมันส์"),
+               choice("no", "NO — Rage monsoon", "ไม่ — มรสุมโมโห", -10, 0, 16, 0, "monsoon",
+                      "You explode. He apologises in football terms.",
+                      "คุณระเบิดอารมณ์ เขาขอโทษด้วยศัพท์ฟุตบอล"),
+           },
+           "He blames the other guy. You bill him for the trouble.",
+           "เขาโทษอีกฝ่าย คุณเก็บค่าเสียเวลาจากเขา",
+           "Cash in while the scandal is fresh."),
+      make("man_soju", "farm", 2, "saying",
+           "One more soju? He says it's the last one.",
+           "โซจูอีกขวดไหม เขาบอกว่าขวดสุดท้ายแล้ว",
+           {
+               choice("yes", "YES — Pour + invoice", "ทำตาม — เท + เก็บเงิน", 2, 8, 2, 0, "saying",
+                      "You pour, then send him the bill with a heart emoji.",
+                      "คุณรินให้ แล้วส่งบิลไปพร้อมอีโมจิหัวใจ"),
+               choice("work", "WORK — Hide the bottle", "ทำงาน — ซ่อนขวด", 0, 10, 3, 0, "work",
+                      "You hide the bottle. He orders more online.",
+                      "คุณซ่อนขวด เขาก็สั่งออนไลน์มาเพิ่ม"),
+               choice("no", "NO — Dry house", "ไม่ — บ้านแห้ง", -6, 0, 8, 0, "bad",
+                      "You declare a dry house. He invents drinks with colleagues.",
+                      "คุณประกาศบ้านปลอดเหล้า เขาเลยแต่งเรื่องไปดื่มกับเพื่อนร่วมงาน"),
+           },
+           "He swears this glass is the last. It is not.",
+           "เขาสาบานว่าแก้วนี้แก้วสุดท้าย ซึ่งไม่ใช่หรอก"),
+      make("man_salary_farm", "farm", 3, "gold_demand",
+           "Has %s's salary landed yet?",
+           "เงินเดือน %s เข้าหรือยัง",
+           {
+               choice("yes", "YES — Collect + gold plan", "ทำตาม — เก็บ + แผนทอง", 6, 16, -4, 0, "gold_gift",
+                      "His pay goes straight to you, and a gold purchase is planned.",
+                      "เงินเดือนเขาวิ่งตรงเข้าหาคุณ แผนซื้อทองก็ตามมาติด ๆ"),
+               choice("work", "WORK — Remind hourly", "ทำงาน — เตือนทุกชั่วโมง", 2, 12, 2, 0, "work",
+                      "You remind him by chat every hour, on the hour.",
+                      "คุณส่งแชทเตือนเขาทุกชั่วโมงตรงเป๊ะ"),
+               choice("no", "NO — Believe ‘Friday’", "ไม่ — เชื่อ ‘วันศุกร์’", -4, 0, 6, 0, "bad",
+                      "You believe his Friday promise. He spends it on beer.",
+                      "คุณเชื่อคำสัญญาวันศุกร์ของเขา แล้วเขาก็เอาไปซื้อเบียร์หมด"),
+           },
+           "Payday is Friday by his account. Now it is Friday by yours too.",
+           "ตามบัญชีเขา เงินเดือนออกวันศุกร์ ตอนนี้ตามบัญชีคุณก็วันศุกร์เหมือนกัน",
+           "Working your man for money is a job. You are employee of the month."),
+      make("farm_feed_him", "farm", 2, "saying",
+           "Fill up the foreign husband first, then collect.",
+           "ให้ผัวฝรั่งกินให้อิ่มก่อน แล้วค่อยเก็บเงิน",
+           {
+               choice("yes", "YES — Cook / order + collect", "ทำตาม — ทำ/สั่ง + เก็บ", 5, 10, -3, 0, "saying",
+                      "Fed and happy, he pays up without reading the total.",
+                      "อิ่มแล้วอารมณ์ดี เขาจ่ายโดยไม่ดูยอดเลย"),
+               choice("work", "WORK — He cooks (chaos)", "ทำงาน — ให้เขาทำ (วุ่น)", -2, 8, 5, 0, "work",
+                      "He cooks, wrecks the kitchen, and still pays.",
+                      "เขาทำกับข้าวเอง ครัวพังยับ แต่ก็ยังจ่ายเงิน"),
+               choice("no", "NO — Skip dinner", "ไม่ — ข้ามข้าว", -8, 0, 8, 0, "bad",
+                      "Hungry and grumpy, he pays nothing at all.",
+                      "หิวแล้วหงุดหงิด เขาไม่จ่ายสักบาท"),
+           },
+           "A good meal puts him in the mood to pay.",
+           "อาหารอร่อย ๆ ทำให้เขาอารมณ์ดีพร้อมจ่าย"),
+      make("farm_gold_trip", "farm", 2, "gold_gift",
+           "Shopping day with %s. The gold shop is on the way. Totally by chance.",
+           "วันช็อปปิ้งกับ %s ร้านทองอยู่ทางผ่านพอดี บังเอิญจริง ๆ",
+           {
+               choice("yes", "YES — Gold date", "ทำตาม — เดททอง", 8, 18, -4, 0, "gold_gift",
+                      "He pays for a gold chain and you beam all the way home.",
+                      "เขาจ่ายค่าสร้อยทอง คุณยิ้มแก้มปริไปตลอดทางกลับบ้าน"),
+               choice("work", "WORK — Window shop pressure", "ทำงาน — กดดันดูตู้", 2, 6, 3, 0, "work",
+                      "No purchase yet. Auntie asks why your neck is still bare.",
+                      "ยังไม่ได้ซื้อ ป้าถามว่าทำไมคอยังโล่งอยู่"),
+               choice("no", "NO — Skip mall", "ไม่ — ไม่ไปห้าง", -10, 0, 10, 0, "bad",
+                      "No outing, no gold. A national disaster.",
+                      "ไม่ได้เที่ยว ไม่ได้ทอง ภัยพิบัติระดับชาติ"),
+           },
+           "A date in his eyes. A gold-shop errand in yours.",
+           "ในสายตาเขาคือเดท ในสายตาคุณคือธุระที่ร้านทอง"),
+      make("man_phone", "farm", 2, "secret",
+           "What does %s keep on that phone?",
+           "%s เก็บอะไรไว้ในมือถือนะ",
+           {
+               choice("yes", "YES — Audit phone", "ทำตาม — ตรวจมือถือ", 3, 4, 2, 0, "secret",
+                      "Mostly football chats. You fine him anyway, on principle.",
+                      "ส่วนใหญ่เป็นแชทบอล แต่คุณก็ปรับเงินเขาตามหลักการอยู่ดี"),
+               choice("work", "WORK — Track location", "ทำงาน — ติดตามโลเคชัน", 1, 8, 4, 0, "work",
+                      "You follow his live location like a race on TV.",
+                      "คุณติดตามโลเคชันสดของเขาเหมือนดูถ่ายทอดสด"),
+               choice("no", "NO — Trust him (comedy)", "ไม่ — ไว้ใจ (ตลก)", -2, 0, 8, 0, "bad",
+                      "You trust him. Somewhere, chaos takes notes.",
+                      "คุณไว้ใจเขา ที่ไหนสักแห่งความวุ่นวายกำลังจดโน้ต"),
+           },
+           "His phone holds football chats. And maybe more.",
+           "มือถือเขามีแชทบอล และอาจมีอะไรมากกว่านั้น"),
+      make("man_temple_fart", "farm", 2, "temple",
+           "%s broke the temple's silence. With a fart.",
+           "%s ทำลายความสงบในวัด ด้วยการผายลม",
+           {
+               choice("yes", "YES — Own him / donate", "ทำตาม — ให้รับผิด + บริจาค", 4, 10, 4, 2, "temple",
+                      "He pays a donation and you look wonderfully devout.",
+                      "เขาจ่ายเงินทำบุญ ส่วนคุณดูเป็นคนใจบุญสุด ๆ"),
+               choice("work", "WORK — Flee with dignity", "ทำงาน — หนีพร้อมศักดิ์ศรี", 0, 8, 6, 0, "work",
+                      "You both retreat with whatever dignity is left.",
+                      "คุณสองคนถอยออกมาพร้อมศักดิ์ศรีเท่าที่เหลืออยู่"),
+               choice("no", "NO — Blame buffalo myth", "ไม่ — โทษตำนานควาย", -4, 0, 10, -6, "buffalo",
+                      "You blame the buffalo. The joke lands; the myth suffers.",
+                      "คุณโทษควาย มุกนี้ได้ผล แต่ตำนานควายเสียหาย"),
+           },
+           "He blames the air conditioning in front of a monk. You charge him for the shame.",
+           "เขาโทษแอร์ต่อหน้าพระ คุณเก็บค่าความอับอายจากเขา"),
+  };
+  return cards;
+}
+
+std::vector<DeckCard> DeckCatalog::farm_cards(const std::string& partner_name) {
+  std::vector<DeckCard> out = farm_templates();
+  for (auto& c : out) name_partner(c, partner_name);
+  return out;
+}
+
+std::vector<DeckCard> DeckCatalog::all_cards(const std::string& partner_name) {
   std::vector<DeckCard> all;
-  for (const auto* table : {&demand_cards(), &chaos_cards(), &money_pressure_cards(), &absence_cards()})
+  for (const auto* table : {&demand_cards(), &chaos_cards(), &money_pressure_cards(), &absence_cards(),
+                            &partner_cards(), &look_cards()})
     all.insert(all.end(), table->begin(), table->end());
+  for (auto& c : farm_cards(partner_name)) all.push_back(std::move(c));
   return all;
 }
 
-DeckCard DeckCatalog::find(std::string_view id, const std::string&) {
+DeckCard DeckCatalog::find(std::string_view id, const std::string& partner_name) {
   if (id.empty()) return DeckCard{};
-  for (const auto* table : {&demand_cards(), &chaos_cards(), &money_pressure_cards(), &absence_cards()})
+  for (const auto* table : {&demand_cards(), &chaos_cards(), &money_pressure_cards(), &absence_cards(),
+                            &partner_cards(), &look_cards()})
     for (const auto& card : *table)
       if (card.id == id) return card;
+  for (const auto& card : farm_templates())
+    if (card.id == id) {
+      DeckCard out = card;
+      name_partner(out, partner_name);
+      return out;
+    }
   return DeckCard{};
 }
 

@@ -17,6 +17,10 @@ public:
   static const std::vector<DeckCard>& chaos_cards();           // 6 cards
   static const std::vector<DeckCard>& money_pressure_cards();  // 1 card
   static const std::vector<DeckCard>& absence_cards();         // 3 cards
+  static const std::vector<DeckCard>& partner_cards();         // 9 cards
+  static const std::vector<DeckCard>& look_cards();            // 1 card
+  // The play-as-wife farm (9 cards), the partner named in six asks.
+  static std::vector<DeckCard> farm_cards(const std::string& partner_name);
 
   // Every fixed card in catalogue order. `partner_name` is the deck's
   // `wife_name` (the husband's name in a play-as-wife run), for the tables
@@ -31,6 +35,10 @@ public:
   // The card of a turn while the wife is away: "trip_return" when she has
   // one turn or less left away, else "trip_ghost".
   static DeckCard draw_absence(int away_left);
+
+private:
+  // The farm cards with "%s" where the partner's name goes.
+  static const std::vector<DeckCard>& farm_templates();
 };
 
 }  // namespace zt

@@ -30,6 +30,7 @@
 #include "autoload/MiniGameManager.hpp"
 #include "core/Json.hpp"
 #include "core/Signal.hpp"
+#include "data/LeaveStories.hpp"
 
 namespace zt {
 
@@ -94,11 +95,14 @@ struct ExRecord {
   bool operator==(const ExRecord&) const = default;
 };
 
-// The sponsor of the last door knock or departure.
+// The sponsor of the last door knock or departure. The card that shows him
+// uses the event once: its answer marks it used.
 struct SponsorEvent {
   std::string kind;  // "door" or "left"
   std::string name;
   std::optional<bool> overnight;
+  std::optional<bool> pending;  // chosen by the card's dressing
+  std::optional<bool> used;
   bool operator==(const SponsorEvent&) const = default;
 };
 
@@ -118,32 +122,6 @@ struct PendingMinigame {
   std::optional<int> truth;        // buffalo_callout
   std::optional<std::string> type; // business stakes
   bool operator==(const PendingMinigame&) const = default;
-};
-
-// One beat of a staged break-up.
-struct LeaveBeat {
-  std::string title;
-  std::string who;  // "zovrek" or "wife"
-  std::string th;
-  std::string en;
-  std::string float_caption;  // "float"
-  std::optional<bool> buffalo;
-  bool operator==(const LeaveBeat&) const = default;
-};
-
-// The last partner change, staged and then cleared by the event animator.
-struct LeaveRecord {
-  std::string old_name;
-  std::string old_cast;
-  std::string new_name;
-  std::string new_cast;
-  std::optional<bool> solo;
-  std::optional<std::string> deal;
-  std::optional<std::string> roster;
-  std::optional<std::string> reason;
-  std::optional<std::vector<LeaveBeat>> story_beats;
-  std::optional<std::string> story_title;
-  bool operator==(const LeaveRecord&) const = default;
 };
 
 // The partner's look band by age and feeding.
@@ -265,6 +243,17 @@ struct TurnResult {
   std::optional<DeckCard> next;
 };
 
+// What committing a woman pick answers.
+struct PickResult {
+  bool ok = false;
+  std::string react;
+  std::string outcome_en, outcome_th;
+  MeterDeltas deltas;
+  bool aged = false;
+  std::optional<DeckCard> next;
+  std::optional<bool> skip_season;  // true after a scouting pick
+};
+
 // What the family invasion answers for an answered card.
 struct HorrorOutcome {
   bool handled = false;
@@ -323,20 +312,23 @@ struct DeckHooks {
   std::function<void(const std::string& choice_id)> wants_resolve_choice;
   std::function<void()> wants_overnight_tick;
 
-  // Deck operations of the partner, dressing, beach and ex work.
-  std::function<DeckCard(const std::string& context, int count)> open_woman_select;
+  // Starting (or restarting) a story thread.
+  std::function<void(const std::string& id, const std::string& next_card, const Json& payload, int cooldown,
+                     const std::string& label_en, const std::string& label_th)>
+      threads_start;
+
+  // Deck operations of the dressing and the beach.
   std::function<DeckCard()> draw_beach_card;
-  std::function<DeckCard()> make_ex_returns_card;
-  std::function<DeckCard()> draw_between_card;
-  std::function<DeckCard(const DeckCard&)> decorate_partner_card;
   std::function<DeckCard(const DeckCard&)> spice_comedy_ask;
   std::function<void()> activate_beach_bum;
+  // Leaves the beach chapter; the reason names the way out ("bar" for a
+  // woman picked while on the beach).
+  std::function<void(const std::string& reason)> exit_beach_bum;
   // Takes the card id, the answer and the outcome so far; answers the
   // replaced outcome and reaction.
   std::function<void(const std::string& card_id, const std::string& choice_id, std::string& outcome_en,
                      std::string& outcome_th, std::string& react)>
       apply_beach_choice;
-  std::function<void(const std::string& reason)> finalize_leave;
   std::function<void(const std::string& type)> start_business;
 };
 
@@ -472,6 +464,33 @@ public:
   std::optional<SponsorRecord> _remove_random_sponsor();
   std::string _sponsor_names_line() const;
   void _dump_second();
+  WomanRecord _spawn_second(const std::string& found_by, const WomanRecord& prospect);
+  void _switch_to_second();
+
+  // ---- exes and partner changes ----
+  void _push_ex(const std::string& name, const std::string& cast, int age = 18, int bitterness = 40);
+  // Never the partner on show; nothing when nobody else is on the roster.
+  std::optional<ExRecord> _pick_ex();
+  void _take_ex_back(const ExRecord& ex);
+  std::optional<LeaveRecord> _dump_current(const std::string& reason = "dump");
+  std::optional<LeaveRecord> _leave_for_bar_prospect();
+  std::optional<LeaveRecord> _kick_to_kerb();
+  void _finalize_leave(const std::string& reason);
+  // The DUMP button: the dump card, now on show, or an empty card.
+  DeckCard go_dump();
+
+  // ---- the woman picker and the bar ----
+  // The picker card, now on show, or an empty card (play as wife).
+  DeckCard open_woman_select(const std::string& context = "bar_meet", int count = 3);
+  PickResult commit_woman_pick(int index);
+  // The BAR button: the card now on show, or an empty card.
+  DeckCard go_to_bar();
+
+  // ---- partner cards, exes back, between women ----
+  // A copy of the card with the run's names; other ids come back unchanged.
+  DeckCard _decorate_partner_card(const DeckCard& card);
+  DeckCard _make_ex_returns_card();
+  DeckCard _draw_between_card();
 
   // ---- the draw ----
   // The next card, already stored as the card on show; empty when the run
@@ -487,7 +506,9 @@ public:
   DeckCard _draw_absence() const;
   DeckCard _enrich_card(const DeckCard& card) const;
   std::vector<DeckCard> _partner_cards() const;
+  std::vector<DeckCard> _look_cards() const;
   std::vector<DeckCard> _farm_man_cards() const;
+  std::vector<DeckCard> _all_cards() const;
   // The final weight of every card of a table under the weight rules.
   std::vector<int> _pool_weights(const std::vector<DeckCard>& table) const;
   // Cards from the chosen table by weight (the empty-pool fallback is the
@@ -519,6 +540,10 @@ private:
   WomanRecord _generate_woman(std::optional<std::string> fixed_name, const std::vector<std::string>& exclude_names,
                               std::string_view exclude_cast);
   void _run_handler(Turn& t);
+  bool _run_partner_handler(Turn& t);
+  DeckCard _lonely_card() const;
+  DeckCard _between_card(bool may_offer_ex);
+  void _pick_season(PickResult& r);
   void _mirror_into_game_state();
   void _save();
   GameState& gs() const;

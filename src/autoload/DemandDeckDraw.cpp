@@ -8,6 +8,8 @@
 #include "autoload/DeckCatalog.hpp"
 #include "autoload/DemandDeck.hpp"
 #include "autoload/GameState.hpp"
+#include "core/Format.hpp"
+#include "core/Log.hpp"
 #include "core/Rng.hpp"
 #include "core/Services.hpp"
 #include "data/RandomEvents.hpp"
@@ -23,13 +25,6 @@ bool in(std::string_view id, std::initializer_list<std::string_view> ids) {
 }
 
 bool is_lie_card(std::string_view id) { return in(id, {"buffalo_care", "buffalo_medicine", "buffalo_visit"}); }
-
-constexpr std::array<std::string_view, 9> kPartnerIds{"dump_her",          "bar_night",        "her_bar_night",
-                                                      "sponsor_ok",        "sponsor_reckoning", "sponsor_surprise",
-                                                      "sponsor_leaves",    "balance_two",      "choose_one"};
-constexpr std::array<std::string_view, 9> kFarmIds{"man_football", "man_bar_night",  "man_bar_fight",
-                                                   "man_soju",     "man_salary_farm", "farm_feed_him",
-                                                   "farm_gold_trip", "man_phone",    "man_temple_fart"};
 
 // What the weight rules read of the run.
 struct WeightContext {
@@ -87,19 +82,13 @@ DeckCard DemandDeck::_enrich_card(const DeckCard& card) const {
   return enrich_card(card, ctx);
 }
 
-std::vector<DeckCard> DemandDeck::_partner_cards() const {
-  std::vector<DeckCard> out;
-  for (auto id : kPartnerIds)
-    if (DeckCard c = _card_by_id(id); !c.empty()) out.push_back(std::move(c));
-  return out;
-}
+std::vector<DeckCard> DemandDeck::_partner_cards() const { return DeckCatalog::partner_cards(); }
 
-std::vector<DeckCard> DemandDeck::_farm_man_cards() const {
-  std::vector<DeckCard> out;
-  for (auto id : kFarmIds)
-    if (DeckCard c = _card_by_id(id); !c.empty()) out.push_back(std::move(c));
-  return out;
-}
+std::vector<DeckCard> DemandDeck::_look_cards() const { return DeckCatalog::look_cards(); }
+
+std::vector<DeckCard> DemandDeck::_farm_man_cards() const { return DeckCatalog::farm_cards(wife_name); }
+
+std::vector<DeckCard> DemandDeck::_all_cards() const { return DeckCatalog::all_cards(wife_name); }
 
 // ---- weights and the weighted pick -----------------------------------------
 
@@ -144,7 +133,7 @@ DeckCard DemandDeck::_pick_weighted(const std::vector<DeckCard>& table) {
 // ---- dressing and storing --------------------------------------------------
 
 DeckCard DemandDeck::_set_last(const DeckCard& card) {
-  last_card = _enrich_card(card);
+  last_card = _enrich_card(_decorate_partner_card(card));
   if (last_card.empty()) return last_card;
   if (last_card.pack != "man_want" && last_card.id != "man_want" && hooks.spice_comedy_ask)
     last_card = hooks.spice_comedy_ask(last_card);
@@ -273,11 +262,6 @@ DeckCard DemandDeck::draw_card() {
   const bool as_wife = paw();
   Rng& r = rng();
 
-  auto decorated = [&](std::string_view id) {
-    DeckCard c = _card_by_id(id);
-    if (!c.empty() && hooks.decorate_partner_card) c = hooks.decorate_partner_card(c);
-    return c;
-  };
   // A step whose card does not exist (a layer or table not there) lets the
   // chain go on.
   DeckCard card;
@@ -292,27 +276,27 @@ DeckCard DemandDeck::draw_card() {
   if (!force_woman_pick.empty() && !as_wife) {
     const std::string context = force_woman_pick;
     force_woman_pick.clear();
-    if (hooks.open_woman_select && hit(hooks.open_woman_select(context, 3))) return _set_last(card);
+    if (hit(open_woman_select(context, 3))) return card;
   }
   // 3. The beach.
   if (beach_bum && hooks.draw_beach_card && hit(hooks.draw_beach_card())) return _set_last(card);
   // 4. A forced bar visit.
   if (force_bar && !as_wife) {
     force_bar = false;
-    if (hooks.open_woman_select && hit(hooks.open_woman_select(single ? "bar_meet" : "bar_scout", 3)))
-      return _set_last(card);
+    if (hit(open_woman_select(single ? "bar_meet" : "bar_scout", 3))) return card;
   }
-  // 5. Single: an ex comes back, or the between-women draw.
+  // 5. Single: an ex comes back, or the between-women draw; one of them
+  // always answers.
   if (single) {
-    if (!exes.empty() && r.chance(0.55)) {
-      if (hooks.make_ex_returns_card && hit(hooks.make_ex_returns_card())) return _set_last(card);
-    } else if (hooks.draw_between_card && hit(hooks.draw_between_card())) {
-      return _set_last(card);
-    }
+    if (!exes.empty() && r.chance(0.55))
+      card = _make_ex_returns_card();
+    else
+      card = _draw_between_card();
+    return card.id == "pick_woman" ? card : _set_last(card);
   }
-  // 6. An ex rings while he has a partner.
-  if (!as_wife && !exes.empty() && day >= 3 && r.chance(0.12) && hooks.make_ex_returns_card &&
-      hit(hooks.make_ex_returns_card()))
+  // 6. An ex rings while he has a partner (never with only herself on the
+  // roster).
+  if (!as_wife && !exes.empty() && day >= 3 && r.chance(0.12) && hit(_make_ex_returns_card()))
     return _set_last(card);
   // 7. She is away.
   if (wife_away && hit(_draw_absence())) return _set_last(card);
@@ -321,17 +305,22 @@ DeckCard DemandDeck::draw_card() {
     force_buffalo_boss = false;
     return _set_last(_make_buffalo_boss_card());
   }
+  auto queued = [&](const char* id, const char* what) {
+    if (hit(_card_by_id(id))) return true;
+    svc_.log().warn(strf("Deck: the %s card \"%s\" is missing; the queued card is dropped", what, id));
+    return false;
+  };
   if (force_reckoning && !as_wife) {
     force_reckoning = false;
-    if (hit(decorated("sponsor_reckoning"))) return _set_last(card);
+    if (queued("sponsor_reckoning", "reckoning")) return _set_last(card);
   }
   if (pending_sponsor_event == "left" && !as_wife) {
     pending_sponsor_event.clear();
-    if (hit(decorated("sponsor_leaves"))) return _set_last(card);
+    if (queued("sponsor_leaves", "sponsor event")) return _set_last(card);
   }
   if (pending_sponsor_event == "door" && !as_wife) {
     pending_sponsor_event.clear();
-    if (hit(decorated("sponsor_surprise"))) return _set_last(card);
+    if (queued("sponsor_surprise", "sponsor event")) return _set_last(card);
   }
   // 12. The business pitch.
   if (!as_wife && !business && day >= 3 &&
@@ -350,19 +339,19 @@ DeckCard DemandDeck::draw_card() {
   // 16. Two women.
   if (has_second()) {
     if (dual_pressure >= 55 && r.chance(0.55)) {
-      if (hit(decorated("choose_one"))) return _set_last(card);
+      if (hit(_card_by_id("choose_one"))) return _set_last(card);
     } else if (r.chance(0.5)) {
-      if (hit(decorated("balance_two"))) return _set_last(card);
+      if (hit(_card_by_id("balance_two"))) return _set_last(card);
     } else if (r.chance(0.25)) {
-      if (hit(decorated("choose_one"))) return _set_last(card);
+      if (hit(_card_by_id("choose_one"))) return _set_last(card);
     }
   }
   // 17-20. Her nights out and her sponsors.
-  if (day >= 3 && r.chance(sponsors.size() >= 3 ? 0.08 : 0.14) && hit(decorated("her_bar_night")))
+  if (day >= 3 && r.chance(sponsors.size() >= 3 ? 0.08 : 0.14) && hit(_card_by_id("her_bar_night")))
     return _set_last(card);
-  if (day >= 2 && r.chance(0.1) && hit(decorated("sponsor_surprise"))) return _set_last(card);
-  if (!sponsors.empty() && r.chance(0.09) && hit(decorated("sponsor_leaves"))) return _set_last(card);
-  if (!sponsors.empty() && r.chance(0.12) && hit(decorated("sponsor_ok"))) return _set_last(card);
+  if (day >= 2 && r.chance(0.1) && hit(_card_by_id("sponsor_surprise"))) return _set_last(card);
+  if (!sponsors.empty() && r.chance(0.09) && hit(_card_by_id("sponsor_leaves"))) return _set_last(card);
+  if (!sponsors.empty() && r.chance(0.12) && hit(_card_by_id("sponsor_ok"))) return _set_last(card);
   // 21. Her figure.
   if (wife_look().plump >= 35 && r.chance(0.16) && hit(_card_by_id("look_crisis"))) return _set_last(card);
   // 22. A trip.
@@ -411,9 +400,7 @@ DeckCard DemandDeck::draw_card() {
     table = &joined;
   }
   // 33. The weighted pick.
-  DeckCard picked = _pick_weighted(*table);
-  if (picked.pack == "partner" && hooks.decorate_partner_card) picked = hooks.decorate_partner_card(picked);
-  return _set_last(picked);
+  return _set_last(_pick_weighted(*table));
 }
 
 }  // namespace zt

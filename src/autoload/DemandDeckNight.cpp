@@ -360,7 +360,7 @@ EndingCheck DemandDeck::check_ending() {
     leave.old_cast = wife_cast;
     leave.solo = true;
     last_leave = leave;
-    if (hooks.finalize_leave) hooks.finalize_leave("love");
+    _finalize_leave("love");
     std::string extra, extra_th;
     if (has_second()) {
       extra = strf(" %s left a sticker on the way out.", second->name.c_str());

@@ -138,6 +138,8 @@ ExRecord ex_from_json(const Json& j) {
 Json to_json(const SponsorEvent& e) {
   Json j = {{"kind", e.kind}, {"name", e.name}};
   if (e.overnight) j["overnight"] = *e.overnight;
+  if (e.pending) j["pending"] = *e.pending;
+  if (e.used) j["used"] = *e.used;
   return j;
 }
 
@@ -146,6 +148,8 @@ SponsorEvent sponsor_event_from_json(const Json& j) {
   e.kind = js::s(j, "kind");
   e.name = js::s(j, "name");
   e.overnight = js::opt_b(j, "overnight");
+  e.pending = js::opt_b(j, "pending");
+  e.used = js::opt_b(j, "used");
   return e;
 }
 

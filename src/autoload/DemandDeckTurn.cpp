@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "autoload/DemandDeck.hpp"
+#include "autoload/DemandDeckTurn.hpp"
 #include "autoload/GameState.hpp"
 #include "autoload/TrophyService.hpp"
 #include "core/Format.hpp"
@@ -15,14 +16,8 @@
 
 namespace zt {
 
-struct DemandDeck::Turn {
-  DeckCard card;          // the answered card
-  std::string card_id;    // empty once the family layer took the card over
-  std::string choice_id;
-  CardChoice choice;
-  std::string outcome_en, outcome_th, react;
-  std::optional<MinigameSpec> mg;
-};
+using deck_turn::spec;
+using deck_turn::stake;
 
 namespace {
 
@@ -40,21 +35,6 @@ bool never_tended(const DeckCard& card) {
     return true;
   if (card.pack == "horror" || card.pack == "man_want") return true;
   return starts_with(card.id, "thread_");
-}
-
-MinigameSpec spec(std::string id, std::string title, std::string hint, std::string stake) {
-  MinigameSpec s;
-  s.id = std::move(id);
-  s.ctx.title_en = std::move(title);
-  s.ctx.hint_en = std::move(hint);
-  s.ctx.stake = std::move(stake);
-  return s;
-}
-
-PendingMinigame stake(std::string id) {
-  PendingMinigame p;
-  p.stake = std::move(id);
-  return p;
 }
 
 struct BusinessName {
@@ -75,8 +55,8 @@ const BusinessName& business_name(std::string_view type) {
 }  // namespace
 
 // ---- the per-card handlers ---------------------------------------------------
-// Tried in a fixed order; the first whose condition matches runs. Entries
-// that only mark their place are filled by the partner, sponsor and ex work.
+// Tried in a fixed order; the first whose condition matches runs. The
+// cards of the partner's love life are settled in DemandDeckHandlers.cpp.
 
 void DemandDeck::_run_handler(Turn& t) {
   const std::string& id = t.card_id;
@@ -104,13 +84,7 @@ void DemandDeck::_run_handler(Turn& t) {
     away_days = 0;
     return;
   }
-  if (id == "bar_night" && (beach_bum || between_women || solo)) return;  // the single man's bar night
-  if (id == "dump_her") return;                                          // the dump
-  if (id == "ex_returns" || id == "call_ex") return;                     // an ex's return
-  if (id == "between_lonely") return;                                    // lonely between women
-  if (id == "bar_night") return;                                         // the bar night with a partner
-  if (id == "her_bar_night") return;                                     // her night out
-  if (id == "sponsor_ok") return;                                        // her sponsors explained
+  if (_run_partner_handler(t)) return;
   if (id == "man_want" || t.card.pack == "man_want") {
     if (hooks.wants_resolve_choice) hooks.wants_resolve_choice(a);
     if (a == "yes") t.react = "recover";
@@ -118,10 +92,6 @@ void DemandDeck::_run_handler(Turn& t) {
     else if (a == "no") t.react = "bad";
     return;
   }
-  if (id == "sponsor_surprise") return;   // the door knock
-  if (id == "sponsor_leaves") return;     // a sponsor gone
-  if (id == "sponsor_reckoning") return;  // the reckoning
-  if (id == "gik_rumour") return;         // the rumour
   if (id == "look_crisis") {
     const WifeLook look = wife_look();
     if (a == "yes") {
@@ -145,8 +115,6 @@ void DemandDeck::_run_handler(Turn& t) {
     }
     return;
   }
-  if (id == "balance_two") return;  // juggling two women
-  if (id == "choose_one") return;   // choosing one of them
   if (id == "land_plot") {
     bool land_ok = false;
     if (a == "yes") {

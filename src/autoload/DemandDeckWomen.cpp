@@ -162,6 +162,7 @@ WomanRecord DemandDeck::_roll_bar_prospect() {
 WifeProfile DemandDeck::_profile_from_woman(const WomanRecord& w) { return w; }
 
 void DemandDeck::_apply_woman_as_primary(const WomanRecord& w, bool set_love) {
+  if (w == WomanRecord{}) return;
   wife_name = w.name.empty() ? _pick_primary_name() : w.name;
   wife_cast = is_cast(w.cast) ? w.cast : _cast_for_name(wife_name);
   wife_age = WIFE_AGE_START;

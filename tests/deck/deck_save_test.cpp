@@ -216,7 +216,12 @@ TEST_F(DeckTest, LoadingRepairsDamagedEntries) {
          EXPECT_EQ(out["horror"], Json::object());
          EXPECT_EQ(out["threads"], Json::object());
        }},
-      {"generated card on show", [](Json& j) { j["last_card_id"] = "pick_woman"; },
+      // No queued pick, so the draw that replaces it opens no picker either.
+      {"generated card on show",
+       [](Json& j) {
+         j["last_card_id"] = "pick_woman";
+         j["force_woman_pick"] = "";
+       },
        [](auto& d) {
          EXPECT_FALSE(d.last_card.empty());
          EXPECT_NE(d.last_card.id, "pick_woman");
