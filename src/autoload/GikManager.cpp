@@ -1,5 +1,6 @@
 #include "autoload/GikManager.hpp"
 
+#include "autoload/BeachBumManager.hpp"
 #include "autoload/GameState.hpp"
 #include "core/Format.hpp"
 #include "core/Rng.hpp"
@@ -69,6 +70,31 @@ GikRecord& GikManager::add_random_gik(const std::string& forced_name) {
                 strf("%s เข้าแชท (%s) รวย=%s อันตราย=%d", stored.name.c_str(), role, rich, stored.danger));
   gik_added.emit(stored);
   return stored;
+}
+
+const GikRecord* GikManager::tick_day() {
+  if (giks_.empty()) return nullptr;
+  GameState& gs = svc_.get<GameState>();
+  Rng& rng = svc_.rng();
+  if (rng.randf() > 0.18) return nullptr;
+  GikRecord& g = giks_[static_cast<std::size_t>(rng.pick_index(giks_.size()))];
+  if (g.rich && gs.beach_bum && rng.chance(0.5)) {
+    gs.money += rng.randi_range(3000, 8000);
+    gs.public_log("gik", "RICH GIK BAIL OUT", strf("%s wires ‘rice money’. Yacht emoji included.", g.name.c_str()),
+                  strf("%s โอนเงินข้าว มีอิโมจิยอชต์", g.name.c_str()));
+    if (gs.money >= 1500) svc_.get<BeachBumManager>().try_recovery("rich_gik");
+    gik_drama.emit(g);
+    return &g;
+  }
+  const int hit = rng.randi_range(5, 20);
+  gs.relationship -= hit;
+  gs.stress += rng.randi_range(5, 15);
+  gs.clamp_stats();
+  gs.stats_changed.emit();
+  gs.public_log("gik", "GIK DRAMA", strf("%s causes chaos. Relationship %+d. Secrets are stupid.", g.name.c_str(), -hit),
+                strf("%s ก่อChaos ความสัมพันธ์ %+d ความลับโง่และอันตราย", g.name.c_str(), -hit));
+  gik_drama.emit(g);
+  return &g;
 }
 
 Json GikManager::to_save() const {

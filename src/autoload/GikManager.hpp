@@ -1,8 +1,9 @@
 #pragma once
-// The roster of giks (casual partners). Records are stored so that a
-// reference handed out by add_random_gik stays valid while the roster grows;
-// the deck changes the record of each new sponsor after adding it. The daily
-// drama comes with the day loop.
+// The roster of giks (casual partners) and their daily drama, or a rich
+// gik's bail-out of a beach bum. Records are stored so that a reference
+// handed out by add_random_gik stays valid while the roster grows; the deck
+// changes the record of each new sponsor after adding it. No gik ever leaves
+// the roster within a run.
 #include <deque>
 #include <vector>
 #include <string>
@@ -38,6 +39,9 @@ public:
   // Adds a gik and answers the stored record itself. A blank name draws one
   // from the side's pool. Logs "GIK ACQUIRED"; never fails.
   GikRecord& add_random_gik(const std::string& forced_name = {});
+  // 18 % of nights one gik acts: drama, or a rich one wiring money to a
+  // beach bum. Answers the gik that acted, or none.
+  const GikRecord* tick_day();
 
   void reset() { giks_.clear(); }
   const std::deque<GikRecord>& giks() const { return giks_; }
@@ -47,6 +51,7 @@ public:
   void from_save(const Json& arr);
 
   Signal<const GikRecord&> gik_added;
+  Signal<const GikRecord&> gik_drama;
 
 private:
   Services& svc_;

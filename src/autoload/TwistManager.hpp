@@ -15,6 +15,10 @@ public:
   std::vector<std::string> twists_seen;
   int days_since_twist = 0;
 
+  // A twist forced by a wild night out. The twist table is not in this
+  // build yet, so for now nothing fires and the answer is empty.
+  Json maybe_force_twist() { return Json::object(); }
+
   Json to_save() const;
   // Missing keys read as an empty list and 0; entries of the list that are
   // not texts are skipped.
