@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "autoload/DemandDeck.hpp"
 #include "autoload/DevMode.hpp"
 #include "core/CaptionText.hpp"
 #include "core/Log.hpp"
@@ -33,6 +34,21 @@ std::string id_words(std::string_view id) {
   for (std::size_t at; (at = s.find(VOICE_PREFIX)) != std::string::npos;) s.erase(at, VOICE_PREFIX.size());
   std::replace(s.begin(), s.end(), '_', ' ');
   return utf8::trim(s);
+}
+
+// A woman's line in the voice of the woman in the wife's place: her cast's
+// folder under the voice folder holds her own clip of it. A cast outside
+// the deck's six, and the husband's lines, have none.
+std::optional<std::string> cast_clip(AudioBackend& be, const std::string& root, std::string_view cast,
+                                     std::string_view vid) {
+  if (starts_with(vid, "voice_man_") || !safe_id(vid)) return std::nullopt;
+  const auto& casts = DemandDeck::WIFE_CASTS;
+  if (std::find(casts.begin(), casts.end(), cast) == casts.end()) return std::nullopt;
+  for (const char* ext : {".mp3", ".ogg", ".wav"}) {
+    std::string path = root + "/assets/audio/sfx/voice/" + std::string(cast) + "/" + std::string(vid) + ext;
+    if (be.exists(path)) return path;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -138,7 +154,9 @@ void AudioBus::play_voice(std::string_view id) {
   AudioBackend& be = backend();
   std::string vid = starts_with(id, VOICE_PREFIX) ? std::string(id) : std::string(VOICE_PREFIX) + std::string(id);
   std::string clip;
-  if (auto path = _find_stream(vid)) {
+  if (auto own = cast_clip(be, asset_root_, svc_.get<DemandDeck>().wife_cast, vid)) {
+    clip = *own;
+  } else if (auto path = _find_stream(vid)) {
     clip = *path;
   } else if (int i = player_index(vid); i >= 0 && !players_[static_cast<std::size_t>(i)].stream.empty()) {
     clip = players_[static_cast<std::size_t>(i)].stream;

@@ -226,4 +226,19 @@ const EndingCue& ending_cue(std::string_view ending_id, bool as_wife) {
   return rows.back();
 }
 
+std::vector<std::string_view> followed_voices() {
+  std::vector<std::string_view> out;
+  auto add = [&](std::string_view v) {
+    if (!v.empty() && std::find(out.begin(), out.end(), v) == out.end()) out.push_back(v);
+  };
+  for (const EventCue& row : event_table())
+    if (!row.then.empty()) {
+      for (std::string_view v : row.voices) add(v);
+      add(row.own_voice);
+    }
+  for (const EndingCue& row : ending_table())
+    if (!row.then.empty()) add(row.voice);
+  return out;
+}
+
 }  // namespace zt::audio_cues

@@ -71,4 +71,8 @@ const CardCue* card_cue(std::string_view card_id);
 const PackCue& pack_cue(std::string_view pack);
 const EndingCue& ending_cue(std::string_view ending_id, bool as_wife);
 
+// Every voice of the event and ending tables that a follow-up cuts 1.15 s
+// after it starts, each once.
+std::vector<std::string_view> followed_voices();
+
 }  // namespace zt::audio_cues
