@@ -24,7 +24,9 @@
 #include "autoload/AudioBus.hpp"
 #include "autoload/AudioCues.hpp"
 #include "autoload/DeckCard.hpp"
+#include "autoload/DemandDeck.hpp"
 #include "autoload/GameState.hpp"
+#include "autoload/VoiceSubtitles.hpp"
 #include "data/PhraseVoices.hpp"
 #include "data/VoiceLines.hpp"
 #include "support/TestServices.hpp"
@@ -404,6 +406,115 @@ TEST_F(BuiltSounds, NoStackOfTheCueTablesClips) {
   }
   std::printf("[ mix      ] %zu stacks, the highest %s at %.2f (%.1f dBFS) with a bed under it\n", stacks.size(),
               worst_name.c_str(), worst, 20 * std::log10(worst));
+}
+
+}  // namespace
+}  // namespace zt
+
+namespace zt {
+namespace {
+
+// Every stock, nag and saying clip a woman speaks.
+std::vector<std::string> womens_clips() {
+  std::vector<std::string> out;
+  for (const std::string& id : VoiceLines::ids())
+    if (id.rfind("voice_man_", 0) != 0) out.push_back(id);
+  for (const auto* family : {&PhraseVoices::nag_rows(), &PhraseVoices::saying_rows()})
+    for (const PhraseRow& r : *family) out.push_back(r.id);
+  return out;
+}
+
+// The casts that speak in a voice of their own (ploy speaks in the wife's).
+std::vector<std::string> voiced_casts() {
+  std::vector<std::string> out;
+  for (std::string_view c : DemandDeck::WIFE_CASTS)
+    if (c != "ploy") out.emplace_back(c);
+  return out;
+}
+
+// A clip ends while its caption shows, even played at the slowest pitch the
+// voice player draws; a first line that a follow-up replaces ends before it.
+TEST_F(BuiltSounds, EveryClipEndsWithinTheTimeItIsGiven) {
+  std::set<std::string> first;
+  for (std::string_view v : audio_cues::followed_voices()) first.emplace(v);
+  ASSERT_GE(first.size(), 12u);
+  std::vector<std::string> folders = {""};
+  for (const std::string& c : voiced_casts()) folders.push_back(c + "/");
+  std::vector<std::string> ids = VoiceLines::ids();
+  for (const auto* family : {&PhraseVoices::event_rows(), &PhraseVoices::nag_rows(), &PhraseVoices::saying_rows()})
+    for (const PhraseRow& r : *family) ids.push_back(r.id);
+  double longest = 0, longest_first = 0;
+  int clips = 0;
+  for (const std::string& folder : folders)
+    for (const std::string& id : ids) {
+      Pcm pcm;
+      if (!decode(AUDIO + "sfx/voice/" + folder + id + ".ogg", pcm)) continue;  // the cast tests say which
+      ++clips;
+      const double heard = pcm.seconds() / AudioBus::VOICE_PITCH_MIN;
+      const bool followed = first.count(id) > 0;
+      const double given = followed ? AudioBus::FOLLOW_UP_SECONDS : VoiceSubtitles::VOICE_KEEP;
+      (followed ? longest_first : longest) = std::max(followed ? longest_first : longest, heard);
+      EXPECT_LE(heard, given) << folder << id << (followed ? " runs into its follow-up" : " outlasts its caption");
+    }
+  EXPECT_GE(clips, static_cast<int>(ids.size())) << BUILD_HINT;
+  std::printf("[ voices   ] %d clips, the longest %.2f s at the slowest pitch; first lines at most %.2f s\n", clips,
+              longest, longest_first);
+}
+
+// The speaking pitch of a clip: the median over its loud 30 ms frames of the
+// autocorrelation's strongest lag between 90 and 700 Hz.
+double speaking_pitch(const Pcm& pcm) {
+  const std::vector<float>& x = pcm.ch[0];
+  const size_t frame = static_cast<size_t>(pcm.rate * 0.03);
+  std::vector<double> energy, found;
+  for (size_t at = 0; at + frame <= x.size(); at += frame) {
+    double e = 0;
+    for (size_t i = at; i < at + frame; ++i) e += x[i] * x[i];
+    energy.push_back(e);
+  }
+  const double loud = *std::max_element(energy.begin(), energy.end()) * 0.3;
+  const size_t lo = static_cast<size_t>(pcm.rate / 700), hi = static_cast<size_t>(pcm.rate / 90);
+  for (size_t f = 0; f < energy.size(); ++f) {
+    if (energy[f] < loud) continue;
+    const size_t at = f * frame;
+    double best = 0;
+    size_t lag = 0;
+    for (size_t l = lo; l <= hi && at + l + frame / 2 < x.size(); ++l) {
+      double r = 0;
+      for (size_t i = at; i < at + frame / 2; ++i) r += x[i] * x[i + l];
+      if (r > best) best = r, lag = l;
+    }
+    if (lag) found.push_back(static_cast<double>(pcm.rate) / static_cast<double>(lag));
+  }
+  return median(found);
+}
+
+TEST_F(BuiltSounds, EachCastSpeaksEveryWomansLineInAVoiceOfHerOwn) {
+  const std::vector<std::string> lines = womens_clips();
+  std::vector<std::pair<std::string, double>> voices;  // folder, median pitch of a sample of lines
+  std::vector<std::string> folders = {""};
+  for (const std::string& c : voiced_casts()) folders.push_back(c + "/");
+  for (const std::string& folder : folders) {
+    std::vector<std::string> missing;
+    std::vector<double> pitches;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const std::string path = AUDIO + "sfx/voice/" + folder + lines[i] + ".ogg";
+      if (!std::filesystem::exists(path)) {
+        missing.push_back(lines[i]);
+        continue;
+      }
+      Pcm pcm;
+      if (i % 6 == 0 && decode(path, pcm)) pitches.push_back(speaking_pitch(pcm));
+    }
+    EXPECT_EQ(missing, std::vector<std::string>{}) << "sfx/voice/" << folder << ": " << BUILD_HINT;
+    voices.push_back({folder.empty() ? "the wife" : folder, median(pitches)});
+  }
+  for (size_t a = 0; a < voices.size(); ++a) {
+    std::printf("[ voices   ] %-8s speaks at %.0f Hz\n", voices[a].first.c_str(), voices[a].second);
+    for (size_t b = 0; b < a; ++b)
+      EXPECT_GT(std::abs(std::log(voices[a].second / voices[b].second)), std::log(1.04))
+          << voices[a].first << " and " << voices[b].first << " sound alike";
+  }
 }
 
 }  // namespace

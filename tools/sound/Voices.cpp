@@ -19,6 +19,8 @@ namespace {
 // The voices sit over everything that plays with them: 5 LU over the
 // effects as heard, and peaks low enough to leave the stack its headroom.
 constexpr double VOICE_LUFS = -16, VOICE_PEAK_DB = -5;
+// Babble may run this much faster than a plain reading to fit its time.
+constexpr double MAX_SPEED_UP = 1.8;
 
 enum class Tone { Mid, Low, Falling, High, Rising };
 enum class Cls { Mid, High, Low };
@@ -550,9 +552,34 @@ void speak(const Syl& s, const Speaker_& sp, double base, double amp, bool phras
   silence(0.018 + s.pause_after);
 }
 
+
+// Each woman's voice as offsets from the wife's: pitch, formants (the size
+// of her voice), vibrato, creak, pace and how widely her tones swing.
+struct CastVoice {
+  const char* cast;
+  double f0, formant, vibrato, rough, speed, range, breath;
+};
+constexpr CastVoice CAST_VOICES[] = {
+    {"mint", 0.93, 0.97, 0.8, 0.0, 1.06, 0.95, 1.0},    // the office girl: level, crisp, quick
+    {"fern", 0.87, 0.95, 0.9, 0.06, 1.1, 1.05, 1.5},    // sporty: lower, breathy, fast
+    {"namwan", 1.14, 1.07, 1.3, 0.0, 1.0, 1.45, 1.0},   // sugar-sweet: high, small, sing-song
+    {"fa", 1.06, 1.02, 0.7, 0.0, 0.9, 1.15, 0.8},       // traditional: soft, unhurried
+    {"may", 0.79, 0.93, 1.1, 0.12, 0.98, 1.1, 1.8},     // the party girl: low and husky
+};
+
 }  // namespace
 
-Buf make_voice(const std::string& thai, const std::string& english, Speaker who, const std::string& id) {
+const std::vector<std::string>& voice_casts() {
+  static const std::vector<std::string> casts = [] {
+    std::vector<std::string> v;
+    for (const CastVoice& c : CAST_VOICES) v.push_back(c.cast);
+    return v;
+  }();
+  return casts;
+}
+
+Buf make_voice(const std::string& thai, const std::string& english, Speaker who, const std::string& id,
+               double max_seconds, const std::string& cast) {
   Rng rng(seed_of(id));
   std::vector<Syl> sylls = syllables(thai);
   if (sylls.empty()) sylls = syllables(english);
@@ -574,6 +601,12 @@ Buf make_voice(const std::string& thai, const std::string& english, Speaker who,
     sp = {{236, 1.18, 0.012, 5.8, 0.0}, 1.1, 1.25};
   else
     sp = {{112, 0.96, 0.01, 5.0, 0.18}, 0.93, 0.9};
+  double breath = 1;
+  for (const CastVoice& c : CAST_VOICES)
+    if (who == Speaker::Wife && cast == c.cast) {
+      sp.shape.f0 *= c.f0, sp.shape.formant *= c.formant, sp.shape.vibrato *= c.vibrato;
+      sp.shape.rough += c.rough, sp.speed *= c.speed, sp.range *= c.range, breath = c.breath;
+    }
   // Each line its own small mood: a touch higher or lower, quicker or slower.
   sp.shape.f0 *= 1 + rng.randf_range(-0.04, 0.04);
   sp.speed *= 1 + rng.randf_range(-0.05, 0.05);
@@ -601,8 +634,25 @@ Buf make_voice(const std::string& thai, const std::string& english, Speaker who,
     speak(y, sp, base, amp, phrase_end, segs);
     if (phrase_end) phrase_start = k + 1;
   }
+  for (Seg& g : segs) g.breath *= breath;
+  // Fit the time the line is given: spoken faster, up to a cartoon's pace,
+  // and what still runs over fades out before the end.
+  const double room_tail = 0.15, render_tail = 0.03;
+  double spoken = 0;
+  for (const Seg& g : segs) spoken += g.dur;
+  const double room = max_seconds - room_tail - render_tail;
+  if (spoken > room) {
+    const double k = std::max(room / spoken, 1 / MAX_SPEED_UP);
+    for (Seg& g : segs) g.dur *= k;
+  }
   Buf b = render_voice(segs, sp.shape, rng, 0.012);
-  add_room(b, 0.05, 0.25, 0.5, 0.15);
+  add_room(b, 0.05, 0.25, 0.5, room_tail);
+  const size_t most = static_cast<size_t>(samples(max_seconds));
+  if (b.size() > most) {
+    b.resize(most);
+    const size_t fade = static_cast<size_t>(samples(0.18));
+    for (size_t i = 0; i < fade; ++i) b[most - 1 - i] *= static_cast<float>(smooth01(static_cast<double>(i) / fade));
+  }
   set_loudness(b, VOICE_LUFS, VOICE_PEAK_DB);
   edges(b, 0.004, 0.04);
   return b;

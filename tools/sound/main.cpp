@@ -13,12 +13,14 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "Encode.hpp"
 #include "SoundgenRevision.hpp"
 #include "Sounds.hpp"
 #include "autoload/AudioBus.hpp"
+#include "autoload/AudioCues.hpp"
 #include "core/Json.hpp"
 #include "core/Md5.hpp"
 #include "data/PhraseVoices.hpp"
@@ -71,10 +73,25 @@ int main(int argc, char** argv) {
     jobs.push_back({"sfx/" + id + ".wav", rev + "|fx|" + id, [id] { return wav_bytes(make_effect(id)); }});
   for (const std::string& id : music_ids())
     jobs.push_back({"music/" + id + ".ogg", rev + "|music|" + id, [id] { return ogg_bytes(make_music(id), 0.4f); }});
+  // A clip ends while its caption shows, even at the player's slowest
+  // pitch; a first line that a follow-up cuts ends before it comes.
+  std::set<std::string> first_lines;
+  for (std::string_view v : audio_cues::followed_voices()) first_lines.emplace(v);
+  auto budget = [&](const std::string& id) {
+    const double keep = first_lines.count(id) ? AudioBus::FOLLOW_UP_SECONDS : VoiceSubtitles::VOICE_KEEP;
+    return keep * AudioBus::VOICE_PITCH_MIN - 0.05;
+  };
+  // Every woman's line once in the wife's voice (sfx/voice/) and once in
+  // each cast's own (sfx/voice/<cast>/).
   auto voice = [&](const std::string& id, const std::string& th, const std::string& en, Speaker who) {
     const std::string tag = who == Speaker::Wife ? "wife" : "man";
-    jobs.push_back({"sfx/voice/" + id + ".ogg", rev + "|voice|" + tag + "|" + id + "|" + th + "|" + en,
-                    [id, th, en, who] { return ogg_bytes(make_voice(th, en, who, id), 0.3f); }});
+    const double most = budget(id);
+    std::vector<std::string> casts = {""};
+    if (who == Speaker::Wife) casts.insert(casts.end(), voice_casts().begin(), voice_casts().end());
+    for (const std::string& cast : casts)
+      jobs.push_back({"sfx/voice/" + (cast.empty() ? "" : cast + "/") + id + ".ogg",
+                      rev + "|voice|" + tag + "|" + cast + "|" + id + "|" + th + "|" + en,
+                      [id, th, en, who, most, cast] { return ogg_bytes(make_voice(th, en, who, id, most, cast), 0.1f); }});
   };
   for (const std::string& id : VoiceLines::ids()) {
     const VoiceLine line = VoiceLines::get_line(id);
