@@ -80,8 +80,32 @@ bool TrophyService::unlock(const std::string& id) {
 }
 
 void TrophyService::note_dump() {
-  ++stats_["dumps"];
+  bump("dumps");
   unlock("man_wins_dump");
+}
+
+int TrophyService::bump(const char* counter) {
+  int& v = stats_[counter];
+  if (v < INT_MAX) ++v;
+  return v;
+}
+
+void TrophyService::note_pulse() {
+  if (bump("pulses_claimed") >= 10) unlock("pulse_loyal");
+}
+
+void TrophyService::note_ad() {
+  if (bump("ads_watched") >= 5) unlock("ad_taxpayer");
+}
+
+Json TrophyRow::to_json() const {
+  return Json{{"id", id}, {"title", title}, {"title_th", title_th}, {"body", body}, {"ironic", ironic}, {"have", have}};
+}
+
+std::vector<TrophyRow> TrophyService::list_for_ui() const {
+  std::vector<TrophyRow> rows;
+  for (const TrophyDef& d : defs()) rows.push_back({d, has(d.id)});
+  return rows;
 }
 
 void TrophyService::note_reigns_tick() {
@@ -91,7 +115,7 @@ void TrophyService::note_reigns_tick() {
     raise("max_years_together", std::max(0, deck->day / DemandDeck::SEASONS_PER_YEAR));
     raise("max_sponsors", deck->sponsor_count());
     raise("longest_care_streak", deck->care_streak);
-    if (deck->buffalo >= 95) ++stats_["buffalo_believes"];
+    if (deck->buffalo >= 95) bump("buffalo_believes");
     if (deck->shame_eternal) raise("shame_hits", 1);
     if (deck->business.has_value()) raise("business_opens", 1);
     if (deck->beach_bum) raise("beach_entries", 1);
