@@ -7,21 +7,11 @@
 #include "autoload/GameState.hpp"
 #include "autoload/SaveManager.hpp"
 #include "core/Clock.hpp"
+#include "meta/LogOf.hpp"
 #include "support/TestServices.hpp"
 
 using namespace zt;
-
-namespace {
-
-// Log entries of one kind, newest first.
-std::vector<LogEntry> entries_of(GameState& gs, const std::string& kind) {
-  std::vector<LogEntry> out;
-  for (const LogEntry& e : gs.log_entries)
-    if (e.kind == kind) out.push_back(e);
-  return out;
-}
-
-}  // namespace
+using zt::test::entries_of;
 
 TEST(ComfortBuffs, ShortTimeRoundsUpToTheLargestUnit) {
   const std::pair<int64_t, const char*> cases[] = {{0, "0s"},      {59, "59s"},    {60, "1m"},     {299, "5m"},
