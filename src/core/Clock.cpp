@@ -53,6 +53,20 @@ std::optional<LocalDate> LocalDate::parse(const std::string& iso) {
   return d;
 }
 
+LocalDate LocalDate::from_days(int64_t days) {
+  // Civil-from-days over 400-year eras of 146097 days, from 0000-03-01.
+  const int64_t z = days + 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  const int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+  return {static_cast<int>(year), month, day};
+}
+
 int64_t Clock::unix_now() const {
   if (fixed_unix_) return *fixed_unix_;
   using namespace std::chrono;
@@ -61,6 +75,10 @@ int64_t Clock::unix_now() const {
 
 LocalDate Clock::local_date() const {
   if (fixed_date_) return *fixed_date_;
+  if (zone_) {
+    const int64_t local = unix_now() + zone_(unix_now());
+    return LocalDate::from_days(local >= 0 ? local / 86400 : (local - 86399) / 86400);
+  }
   std::time_t t = static_cast<std::time_t>(unix_now());
   std::tm tm{};
   localtime_r(&t, &tm);
