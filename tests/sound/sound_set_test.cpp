@@ -519,3 +519,64 @@ TEST_F(BuiltSounds, EachCastSpeaksEveryWomansLineInAVoiceOfHerOwn) {
 
 }  // namespace
 }  // namespace zt
+
+namespace zt {
+namespace {
+
+// Seconds from the last 20 ms that sound within 45 dB of the loudest 20 ms
+// to the end of the file: the dead air a sound trails.
+double dead_air(const Pcm& pcm) {
+  const size_t w = static_cast<size_t>(pcm.rate * 0.02);
+  std::vector<double> ms;
+  for (size_t at = 0; at + w <= pcm.frames(); at += w) {
+    double sum = 0;
+    for (const auto& c : pcm.ch)
+      for (size_t i = at; i < at + w; ++i) sum += static_cast<double>(c[i]) * c[i];
+    ms.push_back(sum);
+  }
+  if (ms.empty()) return 0;
+  const double floor = *std::max_element(ms.begin(), ms.end()) * std::pow(10.0, -4.5);
+  size_t last = 0;
+  for (size_t k = 0; k < ms.size(); ++k)
+    if (ms[k] > floor) last = k;
+  return pcm.seconds() - static_cast<double>((last + 1) * w) / pcm.rate;
+}
+
+TEST_F(BuiltSounds, NoEffectStingOrClipTrailsDeadAir) {
+  double most = 0;
+  std::string who;
+  for (const Sound& s : every_sound()) {
+    if (s.kind == Kind::Bed) continue;  // a loop has no end
+    Pcm pcm;
+    if (!decode(AUDIO + s.file, pcm)) continue;  // reported by the decoding test
+    const double d = dead_air(pcm);
+    if (d > most) most = d, who = s.id;
+    EXPECT_LE(d, 0.25) << s.id << " trails " << d << " s of near silence";
+  }
+  std::printf("[ tails    ] the longest tail after a sound dies away: %.2f s (%s)\n", most, who.c_str());
+}
+
+// A sting heard in mono (a phone, one speaker) keeps its level and colour:
+// its channels agree, rather than being one sound and a delayed copy.
+TEST_F(BuiltSounds, StingsHoldTheirLevelInMono) {
+  for (const std::string& id : STINGS) {
+    Pcm pcm;
+    ASSERT_TRUE(decode(AUDIO + "music/" + id + ".ogg", pcm)) << id << ": " << BUILD_HINT;
+    ASSERT_EQ(pcm.ch.size(), 2u);
+    double lr = 0, ll = 0, rr = 0;
+    std::vector<float> mono(pcm.frames());
+    for (size_t i = 0; i < pcm.frames(); ++i) {
+      const double l = pcm.ch[0][i], r = pcm.ch[1][i];
+      lr += l * r, ll += l * l, rr += r * r;
+      mono[i] = static_cast<float>((l + r) / 2);
+    }
+    const double correlation = lr / std::sqrt(ll * rr);
+    const double drop = loudness::integrated(pcm.ch, pcm.rate) - loudness::integrated({mono, mono}, pcm.rate);
+    EXPECT_GE(correlation, 0.8) << id;
+    EXPECT_LE(drop, 1.0) << id << " loses " << drop << " LU in mono";
+    std::printf("[ mono     ] %s: channels correlate %.2f, mono %.1f LU down\n", id.c_str(), correlation, drop);
+  }
+}
+
+}  // namespace
+}  // namespace zt

@@ -150,6 +150,10 @@ Buf crowd_laughs(Rng& rng, int people, double spread) {
   // The murmur of a room that is laughing too.
   const double len = secs(out.size());
   mix(out, band_noise(rng, len, 300, 2500, [=](double t) { return 0.05 * hump(t, len); }));
+  // The laughter dies down rather than stopping: the last laughs trail off.
+  const size_t from = out.size() * 11 / 20;
+  for (size_t i = from; i < out.size(); ++i)
+    out[i] *= static_cast<float>(smooth01(1.0 - static_cast<double>(i - from) / static_cast<double>(out.size() - from)));
   add_room(out, 0.3, 0.6, 0.35, 0.8);
   return out;
 }
@@ -746,6 +750,7 @@ Buf make_effect(const std::string& id) {
   Buf b = make(id, rng);
   if (b.empty()) return b;
   trim_tail(b);
+  end_where_it_dies(b);
   set_loudness(b, loudness(id), is_tick(id) ? TICK_PEAK_DB : EFFECT_PEAK_DB);
   edges(b);
   return b;

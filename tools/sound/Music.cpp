@@ -563,14 +563,15 @@ Stereo bar_night(Rng& rng) {
 
 // ---- stings ----------------------------------------------------------------
 
-Stereo stereo_of(const Buf& m, double width_ms, double room) {
-  Stereo s;
-  s.l = m;
-  s.r = Buf(static_cast<size_t>(samples(width_ms / 1000.0)), 0.f);
-  s.r.insert(s.r.end(), m.begin(), m.end());
-  s.l.resize(s.r.size(), 0.f);
+// A sting's stereo: the same dry sound in both channels, so it keeps its
+// level and colour in mono, and the width from two rooms that differ.
+Stereo stereo_of(const Buf& m, double room) {
+  Stereo s{m, m};
   add_room(s.l, room, 0.5, 0.4, 0.6);
-  add_room(s.r, room, 0.55, 0.4, 0.6);
+  add_room(s.r, room, 0.62, 0.3, 0.6);
+  end_where_it_dies(s.l);
+  end_where_it_dies(s.r);
+  s.resize(std::max(s.l.size(), s.r.size()));
   return s;
 }
 
@@ -584,7 +585,7 @@ Stereo happy_sting(Rng& rng) {
   mix_at(out, thon(rng, true), 0.5, 0.6);
   mix_at(out, klong(), 0.5, 0.5);
   trim_tail(out);
-  Stereo s = stereo_of(out, 9, 0.12);
+  Stereo s = stereo_of(out, 0.12);
   return s;
 }
 
@@ -603,7 +604,7 @@ Stereo fail_sting(Rng& rng) {
   const size_t fade = static_cast<size_t>(samples(0.8));
   for (size_t i = 0; i < fade; ++i)
     out[out.size() - 1 - i] *= static_cast<float>(smooth01(static_cast<double>(i) / fade));
-  return stereo_of(out, 11, 0.15);
+  return stereo_of(out, 0.15);
 }
 
 void level_stereo(Stereo& s, double lufs, double peak_db) {

@@ -116,6 +116,27 @@ inline void trim_tail(Buf& b) {
   while (n > 0 && std::abs(b[n - 1]) < floor) --n;
   b.resize(std::min(b.size(), n + static_cast<size_t>(samples(0.02))));
 }
+// Ends a sound once it has died away: after the last 20 ms that sound within
+// `floor_db` of its loudest 20 ms, what is left fades out over `fade_s`, so
+// no dead air trails it and it never stops short.
+inline void end_where_it_dies(Buf& b, double floor_db = -42, double fade_s = 0.12) {
+  const size_t w = static_cast<size_t>(samples(0.02));
+  if (b.size() < 2 * w) return;
+  std::vector<double> ms;
+  for (size_t at = 0; at + w <= b.size(); at += w) {
+    double sum = 0;
+    for (size_t i = at; i < at + w; ++i) sum += static_cast<double>(b[i]) * b[i];
+    ms.push_back(sum / static_cast<double>(w));
+  }
+  const double floor = *std::max_element(ms.begin(), ms.end()) * std::pow(10.0, floor_db / 10);
+  size_t last = 0;
+  for (size_t k = 0; k < ms.size(); ++k)
+    if (ms[k] > floor) last = k;
+  const size_t from = (last + 1) * w, fade = static_cast<size_t>(samples(fade_s));
+  if (from + fade >= b.size()) return;
+  b.resize(from + fade);
+  for (size_t i = 0; i < fade; ++i) b[from + i] *= static_cast<float>(smooth01(1.0 - static_cast<double>(i) / fade));
+}
 // Soft saturation that keeps the level under 1.
 inline void soft_clip(Buf& b, double drive = 1.0) {
   const double k = std::tanh(drive);

@@ -647,6 +647,7 @@ Buf make_voice(const std::string& thai, const std::string& english, Speaker who,
   }
   Buf b = render_voice(segs, sp.shape, rng, 0.012);
   add_room(b, 0.05, 0.25, 0.5, room_tail);
+  end_where_it_dies(b);
   const size_t most = static_cast<size_t>(samples(max_seconds));
   if (b.size() > most) {
     b.resize(most);
