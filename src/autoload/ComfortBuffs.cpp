@@ -75,7 +75,9 @@ const std::vector<std::string>* best_order(const std::string& kind) {
   return it == orders.end() ? nullptr : &it->second;
 }
 
-int64_t ceil_div(int64_t a, int64_t b) { return (a + b - 1) / b; }
+// Rounded up, for a >= 0 (an end read from a damaged save may lie near the
+// largest whole number, so no a + b - 1 here).
+int64_t ceil_div(int64_t a, int64_t b) { return a / b + (a % b != 0); }
 
 }  // namespace
 

@@ -18,6 +18,7 @@ TEST(ComfortBuffs, ShortTimeRoundsUpToTheLargestUnit) {
                                                    {300, "5m"},    {3599, "60m"},  {3600, "1h"},   {3601, "2h"},
                                                    {86399, "24h"}, {86400, "1d"},  {90000, "2d"},  {432000, "5d"}};
   for (const auto& [s, text] : cases) EXPECT_EQ(ComfortBuffs::short_time(s), text) << s;
+  EXPECT_EQ(ComfortBuffs::short_time(INT64_MAX), std::to_string(INT64_MAX / 86400 + 1) + "d");
 }
 
 TEST(ComfortBuffs, ActivateStartsAtLeastAMinuteAndExtendsARunningBuff) {
@@ -214,4 +215,9 @@ TEST(ComfortBuffs, RunningBuffsRideTheSaveFileAndEndWhileAway) {
   EXPECT_EQ(back.seconds_left("calm"), 480);
   EXPECT_FALSE(back.expires().count("speed"));
   EXPECT_EQ(back.inventory_count("calm_5m"), 3);
+
+  // An end from a damaged save far in the future still shows and extends.
+  back.from_save(Json{{"expires", {{"nice", 1e300}}}});
+  EXPECT_EQ(back.status_line().en.back(), 'd');
+  EXPECT_EQ(back.activate("nice", 300).until, INT64_MAX);
 }
