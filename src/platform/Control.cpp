@@ -202,14 +202,20 @@ void Control::for_each_theme(F&& f) const {
   if (tree() && tree()->default_theme() && f(*tree()->default_theme())) return;
 }
 
+std::vector<std::string> Control::theme_types() const {
+  std::vector<std::string> types{theme_type()};
+  if (!theme_type_override_.empty() && types[0] != type_name()) types.emplace_back(type_name());
+  return types;
+}
+
 Color Control::theme_color(const std::string& item, Color fallback) const {
   if (overrides_) {
     auto it = overrides_->colors.find(item);
     if (it != overrides_->colors.end()) return it->second;
   }
   std::optional<Color> out;
-  std::string type = theme_type();
-  for_each_theme([&](const Theme& t) { return bool(out = t.color(type, item)); });
+  for (const std::string& type : theme_types())
+    if (!out) for_each_theme([&](const Theme& t) { return bool(out = t.color(type, item)); });
   return out.value_or(fallback);
 }
 
@@ -219,8 +225,8 @@ int Control::theme_constant(const std::string& item, int fallback) const {
     if (it != overrides_->constants.end()) return it->second;
   }
   std::optional<int> out;
-  std::string type = theme_type();
-  for_each_theme([&](const Theme& t) { return bool(out = t.constant(type, item)); });
+  for (const std::string& type : theme_types())
+    if (!out) for_each_theme([&](const Theme& t) { return bool(out = t.constant(type, item)); });
   return out.value_or(fallback);
 }
 
@@ -230,8 +236,8 @@ int Control::theme_font_size(const std::string& item, int fallback) const {
     if (it != overrides_->sizes.end()) return it->second;
   }
   std::optional<int> out;
-  std::string type = theme_type();
-  for_each_theme([&](const Theme& t) { return bool(out = t.font_size(type, item)); });
+  for (const std::string& type : theme_types())
+    if (!out) for_each_theme([&](const Theme& t) { return bool(out = t.font_size(type, item)); });
   if (!out) for_each_theme([&](const Theme& t) { return bool(out = t.default_font_size()); });
   return out.value_or(fallback);
 }
@@ -242,8 +248,8 @@ FontRef Control::theme_font(const std::string& item) const {
     if (it != overrides_->fonts.end() && it->second) return it->second;
   }
   FontRef out = nullptr;
-  std::string type = theme_type();
-  for_each_theme([&](const Theme& t) { return bool(out = t.font(type, item)); });
+  for (const std::string& type : theme_types())
+    if (!out) for_each_theme([&](const Theme& t) { return bool(out = t.font(type, item)); });
   if (!out) for_each_theme([&](const Theme& t) { return bool(out = t.default_font()); });
   return out;
 }
@@ -254,8 +260,8 @@ StyleRef Control::theme_style(const std::string& item) const {
     if (it != overrides_->styles.end()) return it->second;
   }
   StyleRef out;
-  std::string type = theme_type();
-  for_each_theme([&](const Theme& t) { return bool(out = t.style(type, item)); });
+  for (const std::string& type : theme_types())
+    if (!out) for_each_theme([&](const Theme& t) { return bool(out = t.style(type, item)); });
   return out;
 }
 

@@ -68,7 +68,11 @@ public:
   const char* type_name() const override { return "Control"; }
   // The theme type this control reads its items from ("Button", "Label", ...).
   virtual std::string theme_type() const { return theme_type_override_.empty() ? type_name() : theme_type_override_; }
+  // A variation ("ChipButton"): its items are looked up first, then the
+  // control's own type's.
   void set_theme_type(std::string t) { theme_type_override_ = std::move(t); }
+  // The theme types an item is looked up under, in order.
+  std::vector<std::string> theme_types() const;
 
   // ---- placement ----
   float anchor(Side s) const { return anchors_[static_cast<int>(s)]; }
