@@ -1,5 +1,6 @@
 #include "platform/Scene.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <type_traits>
 #include <sstream>
@@ -10,7 +11,9 @@
 #include "platform/Containers.hpp"
 #include "platform/Control.hpp"
 #include "platform/Label.hpp"
+#include "platform/SceneSchema.hpp"
 #include "platform/Screen.hpp"
+#include "platform/input/TextField.hpp"
 #include "platform/UiLayer.hpp"
 #include "platform/Widgets.hpp"
 
@@ -80,6 +83,7 @@ std::map<std::string, TypeEntry, std::less<>>& types() {
       {"CenterContainer", entry<CenterContainer>()},
       {"PanelContainer", entry<PanelContainer>()},
       {"ScrollContainer", entry<ScrollContainer>()},
+      {"LineEdit", entry<TextField>()},
   };
   return t;
 }
@@ -206,35 +210,145 @@ bool SceneLoader::exists(std::string_view path) const {
 }
 
 void SceneLoader::warn(const std::string& msg) const {
+  warnings_.push_back(msg);
   if (log_) log_->warn(msg);
 }
 
-std::unique_ptr<Node> SceneLoader::instantiate(std::string_view path, std::string* error) const {
-  auto fail = [&](const std::string& why) -> std::unique_ptr<Node> {
-    if (error) *error = why;
-    warn("Scene " + std::string(valid_path(path) ? path : "(bad path)") + ": " + why);
-    return nullptr;
-  };
-  if (!valid_path(path)) return fail("not a scene path");
-  if (!registry_->registered(path)) return fail("no class registered");
-  std::filesystem::path file = file_for(path);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return fail("file missing");
+// What one load is walking through: the file (for messages), the scenes
+// being instanced (to catch one that includes itself) and a fatal error.
+struct SceneLoader::Walk {
+  std::string file;
+  std::vector<std::string> chain;
+  std::string error;
+  void fail(std::string why) {
+    if (error.empty()) error = std::move(why);
+  }
+};
+
+namespace {
+// The DOM parser, stopped as soon as the nesting passes `limit`.
+class BoundedDom : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+  BoundedDom(Json& out, int limit) : json_sax_dom_parser(out, false), limit_(limit) {}
+  bool start_object(std::size_t n) { return enter() && json_sax_dom_parser::start_object(n); }
+  bool start_array(std::size_t n) { return enter() && json_sax_dom_parser::start_array(n); }
+  bool end_object() {
+    --depth_;
+    return json_sax_dom_parser::end_object();
+  }
+  bool end_array() {
+    --depth_;
+    return json_sax_dom_parser::end_array();
+  }
+  bool too_deep = false;
+
+private:
+  bool enter() {
+    if (++depth_ <= limit_) return true;
+    too_deep = true;
+    return false;
+  }
+  int depth_ = 0;
+  int limit_;
+};
+
+std::string child_path(const std::string& at, const std::string& name) { return at == "." ? name : at + "/" + name; }
+}  // namespace
+
+Json SceneLoader::read_json(std::string_view path, std::string* error) const {
+  std::ifstream in(file_for(path), std::ios::binary);
+  if (!in) {
+    *error = "file missing";
+    return {};
+  }
   std::stringstream buf;
   buf << in.rdbuf();
-  Json j = Json::parse(buf.str(), nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
-  std::unique_ptr<Node> root = registry_->make(path);
-  if (!root) return fail("class made nothing");
-  std::string type = js::s(j, "type");
-  if (!type.empty()) {
-    auto it = types().find(type);
-    if (it != types().end() && !it->second.is_a(*root)) return fail("root is not a " + type);
+  const std::string text = buf.str();
+  Json j;
+  BoundedDom dom(j, kMaxJsonDepth);
+  const bool parsed = Json::sax_parse(text, &dom, nlohmann::detail::input_format_t::json, false);
+  if (dom.too_deep) {
+    *error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    return {};
   }
-  apply(*root, j);
+  if (!parsed || !j.is_object()) {
+    *error = "not a JSON object";
+    return {};
+  }
+  return j;
+}
+
+std::unique_ptr<Node> SceneLoader::instantiate(std::string_view path, std::string* error) const {
+  Walk w;
+  std::string why;
+  std::unique_ptr<Node> root;
+  if (!valid_path(path)) why = "not a scene path";
+  else if (!registry_->registered(path)) why = "no class registered";
+  else root = load_file(path, w, 0, &why);
+  if (!root && !w.error.empty()) why = w.error;
+  if (!root) {
+    if (error) *error = why;
+    warn("Scene " + std::string(valid_path(path) ? path : "(bad path)") + ": " + why);
+  }
+  return root;
+}
+
+// Builds a file's tree, its root at `depth`: as its registered class when
+// it has one (else by its root's type), then binds a screen's declared
+// nodes. A file that cannot be built answers nullptr with `error`; nesting
+// too deep and a scene that includes itself stop the whole load (w.error).
+std::unique_ptr<Node> SceneLoader::load_file(std::string_view path, Walk& w, int depth, std::string* error) const {
+  const std::string p(path);
+  if (depth > kMaxDepth) {
+    w.fail(w.file + ": nested deeper than " + std::to_string(kMaxDepth) + " nodes");
+    return nullptr;
+  }
+  if (std::find(w.chain.begin(), w.chain.end(), p) != w.chain.end()) {
+    std::string loop;
+    for (const auto& c : w.chain) loop += c + " > ";
+    w.fail("scene " + p + " includes itself (" + loop + p + ")");
+    return nullptr;
+  }
+  Json j = read_json(path, error);
+  if (j.is_null()) return nullptr;
+  std::string type = js::s(j, "type");
+  auto it = types().find(type.empty() ? "Control" : type);
+  std::unique_ptr<Node> root = registry_->make(path);
+  if (root) {
+    if (!type.empty() && it != types().end() && !it->second.is_a(*root)) {
+      *error = "root is not a " + type;
+      return nullptr;
+    }
+  } else if (registry_->registered(path)) {
+    *error = "class made nothing";
+    return nullptr;
+  } else if (it == types().end()) {
+    *error = "unknown type " + type;
+    return nullptr;
+  } else {
+    root = it->second.make();
+  }
+
+  Walk inner{p + ".json", w.chain, {}};
+  inner.chain.push_back(p);
+  std::map<std::string, int> names;
+  if (!root->name().empty()) names[root->name()] = 1;
+  std::string own = js::s(j, "name");
+  if (!own.empty() && root->name().empty()) {
+    root->set_name(own);
+    names[own] = 1;
+  }
+  apply_props(*root, j, inner, ".");
+  if (!build_children(*root, j, names, inner, ".", depth)) {
+    w.fail(inner.error);
+    return nullptr;
+  }
   if (auto* screen = dynamic_cast<Screen*>(root.get())) {
     std::string why;
-    if (!screen->bind_nodes(&why)) return fail(std::string(path) + ".json: " + why);
+    if (!screen->bind_nodes(&why)) {
+      *error = inner.file + ": " + why;
+      return nullptr;
+    }
   }
   return root;
 }
@@ -247,11 +361,23 @@ std::unique_ptr<Node> SceneLoader::build(const Json& j, std::string* error) cons
     return nullptr;
   }
   std::unique_ptr<Node> n = it->second.make();
-  apply(*n, j);
+  Walk w{"(built)", {}, {}};
+  std::map<std::string, int> names;
+  std::string own = js::s(j, "name");
+  if (!own.empty()) {
+    n->set_name(own);
+    names[own] = 1;
+  }
+  apply_props(*n, j, w, ".");
+  if (!build_children(*n, j, names, w, ".", 0)) {
+    if (error) *error = w.error;
+    return nullptr;
+  }
   return n;
 }
 
 void SceneLoader::apply(Node& node, const Json& j) const {
+  Walk w{"(applied)", {}, {}};
   std::map<std::string, int> names;
   if (!node.name().empty()) names[node.name()] = 1;
   std::string own = js::s(j, "name");
@@ -259,34 +385,67 @@ void SceneLoader::apply(Node& node, const Json& j) const {
     node.set_name(own);
     names[own] = 1;
   }
-  apply_props(node, j);
-  build_children(node, j, names);
+  apply_props(node, j, w, ".");
+  if (!build_children(node, j, names, w, ".", 0)) warn(w.error);
 }
 
-void SceneLoader::build_children(Node& node, const Json& j, std::map<std::string, int>& names) const {
-  const Json kids = js::arr(j, "children");
-  for (const Json& cj : kids) {
-    if (!cj.is_object()) continue;
-    std::string type = js::s(cj, "type", "Control");
-    auto it = types().find(type);
-    if (it == types().end()) {
-      warn("Scene node of unknown type " + type + " skipped");
+std::unique_ptr<Node> SceneLoader::make_child(const Json& cj, Walk& w, const std::string& at, int depth) const {
+  if (const Json* inst = js::field(cj, "instance")) {
+    const std::string path = inst->is_string() ? inst->get<std::string>() : "";
+    std::string why = "not a scene path";
+    std::unique_ptr<Node> n = valid_path(path) ? load_file(path, w, depth + 1, &why) : nullptr;
+    if (!w.error.empty()) return nullptr;
+    if (n) {
+      const std::string type = js::s(cj, "type");
+      auto it = types().find(type);
+      if (type.empty() || (it != types().end() && it->second.is_a(*n))) return n;
+      why = "its root is not a " + type;
+    }
+    warn(w.file + ": " + at + ": instance " + path + " skipped: " + why);
+    return nullptr;
+  }
+  std::string type = js::s(cj, "type", "Control");
+  auto it = types().find(type);
+  if (it == types().end()) {
+    warn(w.file + ": " + at + ": node of unknown type " + type + " skipped");
+    return nullptr;
+  }
+  return it->second.make();
+}
+
+bool SceneLoader::build_children(Node& node, const Json& j, std::map<std::string, int>& names, Walk& w,
+                                 const std::string& at, int depth) const {
+  const Json* kids = js::field(j, "children");
+  if (!kids) return true;
+  if (!kids->is_array()) return true;  // the schema has warned
+  if (depth + 1 > kMaxDepth && !kids->empty()) {
+    w.fail(w.file + ": " + at + ": nested deeper than " + std::to_string(kMaxDepth) + " nodes");
+    return false;
+  }
+  for (const Json& cj : *kids) {
+    if (!cj.is_object()) {
+      warn(w.file + ": " + at + ": a child that is not an object skipped");
       continue;
     }
-    std::unique_ptr<Node> child = it->second.make();
-    std::string name = js::s(cj, "name", type);
+    std::string fallback = js::s(cj, "type", js::field(cj, "instance") ? "" : "Control");
+    std::unique_ptr<Node> child = make_child(cj, w, child_path(at, js::s(cj, "name", fallback)), depth);
+    if (!w.error.empty()) return false;
+    if (!child) continue;
+    std::string name = js::s(cj, "name", child->name().empty() ? fallback : child->name());
     if (int& seen = names[name]; seen++ > 0) {
       std::string fresh = name + std::to_string(seen);
       while (names.count(fresh)) fresh = name + std::to_string(++seen);
-      warn("Scene name " + name + " used twice; the second is " + fresh);
+      warn(w.file + ": " + at + ": name " + name + " used twice; the second is " + fresh);
       names[fresh] = 1;
       name = fresh;
     }
     child->set_name(name);
-    apply_props(*child, cj);
+    const std::string here = child_path(at, name);
+    apply_props(*child, cj, w, here);
     Node* raw = node.add_child(std::move(child));
-    build_children(*raw, cj, names);
+    if (!build_children(*raw, cj, names, w, here, depth + 1)) return false;
   }
+  return true;
 }
 
 std::shared_ptr<StyleBox> SceneLoader::parse_style(const Json& j) {
@@ -324,7 +483,8 @@ std::shared_ptr<StyleBox> SceneLoader::parse_style(const Json& j) {
   return s;
 }
 
-void SceneLoader::apply_props(Node& node, const Json& j) const {
+void SceneLoader::apply_props(Node& node, const Json& j, Walk& w, const std::string& at) const {
+  scene_schema::check_node(node, j, [&](const std::string& m) { warn(w.file + ": " + at + ": " + m); });
   if (const Json* v = js::field(j, "process_mode"); v && v->is_string()) {
     std::string m = v->get<std::string>();
     node.set_process_mode(m == "always" ? ProcessMode::Always
@@ -381,6 +541,26 @@ void SceneLoader::apply_props(Node& node, const Json& j) const {
     if (auto n = js::as_int64(it.value())) c->add_font_size_override(it.key(), static_cast<int>(*n));
   for (auto it = styles.begin(); it != styles.end(); ++it)
     if (it.value().is_object()) c->add_style_override(it.key(), parse_style(it.value()));
+  const Json fonts = js::obj(ov, "fonts");
+  for (auto it = fonts.begin(); it != fonts.end(); ++it)
+    if (it.value().is_string() && fonts_) c->add_font_override(it.key(), fonts_(it.value().get<std::string>() == "bold"));
+
+  // The font and its size, on the items the control's type reads.
+  const bool rich = dynamic_cast<RichTextLabel*>(c) != nullptr;
+  if (const Json* v = js::field(j, "font"); v && v->is_string() && fonts_) {
+    const std::string face = v->get<std::string>();
+    if (face == "bold" || face == "regular") c->add_font_override(rich ? "normal_font" : "font", fonts_(face == "bold"));
+  }
+  if (const Json* v = js::field(j, "font_size"); v && v->is_number()) {
+    const int size = static_cast<int>(v->get<double>());
+    if (rich) {
+      c->add_font_size_override("normal_font_size", size);
+      c->add_font_size_override("bold_font_size", size);
+    } else {
+      c->add_font_size_override("font_size", size);
+    }
+  }
+  if (const Json* v = js::field(j, "variation"); v && v->is_string()) c->set_theme_type(v->get<std::string>());
 
   if (auto* l = dynamic_cast<Label*>(c)) {
     l->set_text(js::s(j, "text", l->text()));
@@ -397,7 +577,10 @@ void SceneLoader::apply_props(Node& node, const Json& j) const {
       const Json spans = js::arr(j, "spans");
       for (const Json& sj : spans) {
         if (!sj.is_object()) continue;
-        TextSpan span{js::s(sj, "text"), js::b(sj, "bold", false), js::b(sj, "italic", false), std::nullopt};
+        TextSpan span;
+        span.text = js::s(sj, "text");
+        span.bold = js::b(sj, "bold", false);
+        span.italic = js::b(sj, "italic", false);
         if (const Json* cv = js::field(sj, "color"))
           if (auto col = color_of(*cv)) span.color = to_rgba(*col);
         r->append(std::move(span));
@@ -416,7 +599,7 @@ void SceneLoader::apply_props(Node& node, const Json& j) const {
     std::string tex = js::s(j, "texture");
     if (!tex.empty()) {
       if (safe_asset_path(tex)) t->set_texture_path(tex);
-      else warn("Scene picture path refused: " + tex);
+      else warn(w.file + ": " + at + ": picture path refused: " + tex);
     }
     std::string st = js::s(j, "stretch");
     if (st == "stretch") t->set_stretch_mode(StretchMode::Stretch);
@@ -438,6 +621,10 @@ void SceneLoader::apply_props(Node& node, const Json& j) const {
     if (a == "begin") bx->set_alignment(BoxAlign::Begin);
     else if (a == "center") bx->set_alignment(BoxAlign::Center);
     else if (a == "end") bx->set_alignment(BoxAlign::End);
+  }
+  if (auto* f = dynamic_cast<TextField*>(c)) {
+    if (const Json* v = js::field(j, "text"); v && v->is_string()) f->set_text(v->get<std::string>());
+    f->set_secret(js::b(j, "secret", f->secret()));
   }
   if (auto* m = dynamic_cast<MarginContainer*>(c))
     if (const Json* v = js::field(j, "margins"); v && four_of(*v, f4))

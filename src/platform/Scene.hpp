@@ -18,15 +18,34 @@
 //     "size_flags_v": ..., "stretch_ratio": 1, "visible": true, "modulate": [r,g,b,a],
 //     "mouse_filter": "stop" | "pass" | "ignore", "clip": true, "rank": 0, "tooltip": "...",
 //     "pivot": "center" | [x,y], "scale": [x,y], "rotation": 0.0, "process_mode": "always",
+//     "font": "regular" | "bold", "font_size": 24,
+//     "variation": "ChipButton",   (a theme type variation: its own theme
+//                                   items first, then the control's type's)
 //     "theme_overrides": { "colors": {item: colour}, "constants": {item: n},
-//                          "font_sizes": {item: n}, "styles": {item: style box} },
+//                          "font_sizes": {item: n}, "styles": {item: style box},
+//                          "fonts": {item: "regular" | "bold"} },
 //     ...the type's own keys (text, autowrap, align, valign, spans, fit_content,
 //        disabled, flat, texture, stretch, expand, color, min, max, value,
-//        columns, alignment, margins, layer),
+//        columns, alignment, margins, layer, secret),
 //     "children": [ ... ] }
-// Colours are [r,g,b] or [r,g,b,a] as fractions of 1. Unknown keys are
-// ignored; a wrong type takes the default; a name used twice in one file is
-// renumbered with a warning, so names stay unique within the screen.
+// Colours are [r,g,b] or [r,g,b,a] as fractions of 1. SceneSchema lists
+// every key; an unknown key, a value of the wrong kind or an unknown name
+// is warned about with the file and the node path (and the wrong value
+// takes the default), and so is a node of an unknown type (it is skipped).
+// The warnings are kept (warnings()): the tests fail on any. A name used
+// twice in one file is renumbered with a warning, so names stay unique
+// within the screen.
+//
+// Another scene inside this one: { "instance": "scenes/parts/meter_row",
+// "name": "LoveRow", ...keys, "children": [...] } builds that file's tree
+// (as its registered class when it has one) in this node's place; the keys
+// here are applied over the file's and the children go after its own.
+// Names inside an instance are its own (two instances may both hold a
+// "Bar": reach them by path, "LoveRow/Bar").
+//
+// Nesting is bounded: a file nested deeper than kMaxJsonDepth, or a tree
+// deeper than kMaxDepth nodes (instances included), or a scene that
+// instances itself, does not load, with an error that says so.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -44,6 +63,8 @@ class Log;
 }
 
 namespace zt::platform {
+
+struct UiFont;
 
 // Screen classes by scene path.
 class SceneRegistry {
@@ -106,14 +127,35 @@ public:
 
   static std::shared_ptr<StyleBox> parse_style(const Json& j);
 
+  // Deepest tree of nodes a scene may build, and deepest JSON nesting a
+  // scene file may have (the same bound as the save file's).
+  static constexpr int kMaxDepth = 100;
+  static constexpr int kMaxJsonDepth = 256;
+
+  // Where "font": "regular" | "bold" finds its font (the Fonts service;
+  // without it font names are checked but set nothing).
+  void set_fonts(std::function<const UiFont*(bool bold)> fonts) { fonts_ = std::move(fonts); }
+
+  // Every warning since the loader was made (or cleared), with its file and
+  // node path.
+  const std::vector<std::string>& warnings() const { return warnings_; }
+  void clear_warnings() { warnings_.clear(); }
+
 private:
-  void apply_props(Node& node, const Json& j) const;
-  void build_children(Node& node, const Json& j, std::map<std::string, int>& names) const;
+  struct Walk;
+  std::unique_ptr<Node> load_file(std::string_view path, Walk& w, int depth, std::string* error) const;
+  Json read_json(std::string_view path, std::string* error) const;
+  std::unique_ptr<Node> make_child(const Json& cj, Walk& w, const std::string& at, int depth) const;
+  void apply_props(Node& node, const Json& j, Walk& w, const std::string& at) const;
+  bool build_children(Node& node, const Json& j, std::map<std::string, int>& names, Walk& w, const std::string& at,
+                      int depth) const;
   void warn(const std::string& msg) const;
 
   std::filesystem::path root_;
   SceneRegistry* registry_;
   Log* log_;
+  std::function<const UiFont*(bool bold)> fonts_;
+  mutable std::vector<std::string> warnings_;
 };
 
 }  // namespace zt::platform

@@ -4,6 +4,7 @@
 #include "core/Services.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneTree.hpp"
+#include "platform/text/Fonts.hpp"
 
 namespace zt::platform {
 
@@ -13,8 +14,13 @@ Screens::~Screens() = default;
 void Screens::set_loader(std::unique_ptr<SceneLoader> loader) { loader_ = std::move(loader); }
 
 SceneLoader& Screens::loader() {
-  if (!loader_)
+  if (!loader_) {
     loader_ = std::make_unique<SceneLoader>(SceneLoader::default_root(), &SceneRegistry::global(), &svc_.log());
+    loader_->set_fonts([this](bool bold) {
+      Fonts& fonts = svc_.get<Fonts>();
+      return bold ? fonts.bold() : fonts.regular();
+    });
+  }
   return *loader_;
 }
 
