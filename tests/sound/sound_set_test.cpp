@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "../../tools/sound/Loudness.hpp"
+#include "../../tools/sound/Synth.hpp"
 #include "audio/RecordingAudioBackend.hpp"
 #include "autoload/AudioBus.hpp"
 #include "autoload/AudioCues.hpp"
@@ -145,7 +146,7 @@ TEST_F(BuiltSounds, EveryFileDecodesAndIsNeitherSilentNorClippedNorOddlyLong) {
       case Kind::Voice:
         return Range{0.3, 15.0};
       case Kind::Bed:
-        return Range{20.0, 40.0};
+        return Range{90.0, 180.0};
       case Kind::Sting:
         return Range{1.0, 6.0};
     }
@@ -575,6 +576,75 @@ TEST_F(BuiltSounds, StingsHoldTheirLevelInMono) {
     EXPECT_GE(correlation, 0.8) << id;
     EXPECT_LE(drop, 1.0) << id << " loses " << drop << " LU in mono";
     std::printf("[ mono     ] %s: channels correlate %.2f, mono %.1f LU down\n", id.c_str(), correlation, drop);
+  }
+}
+
+}  // namespace
+}  // namespace zt
+
+namespace zt {
+namespace {
+
+// How much a bed sounds like itself a given time later: the correlation of
+// its log energies in third-octave bands from 200 Hz to 5 kHz (where tunes
+// and chords live), each band's course z-scored, 50 ms frames, round the
+// loop. 1 is a copy; a bed that varies stays well under it.
+class SelfSimilarity {
+public:
+  explicit SelfSimilarity(const Pcm& pcm) {
+    const size_t hop = static_cast<size_t>(pcm.rate * 0.05), n = pcm.frames() / hop;
+    for (double f = 200; f <= 5000; f *= 1.26) {
+      sound::Biquad bp(sound::Biquad::BP, f, 4.3);
+      std::vector<double> e(n, 0.0);
+      for (size_t i = 0; i < n * hop; ++i) {
+        const double y = bp(0.5 * (pcm.ch[0][i] + pcm.ch.back()[i]));
+        e[i / hop] += y * y;
+      }
+      double mean = 0, var = 0;
+      for (double& x : e) mean += (x = std::log10(x + 1e-12));
+      mean /= static_cast<double>(n);
+      for (double x : e) var += (x - mean) * (x - mean);
+      const double sd = std::sqrt(var / static_cast<double>(n)) + 1e-12;
+      for (double& x : e) x = (x - mean) / sd;
+      bands_.push_back(std::move(e));
+    }
+  }
+  double at(double lag_s) const {
+    const size_t n = bands_[0].size(), lag = static_cast<size_t>(std::lround(lag_s / 0.05));
+    double sum = 0;
+    for (const auto& e : bands_)
+      for (size_t t = 0; t < n; ++t) sum += e[t] * e[(t + lag) % n];
+    return sum / static_cast<double>(n * bands_.size());
+  }
+
+private:
+  std::vector<std::vector<double>> bands_;
+};
+
+// Beds play for minutes under the cards: each varies rather than looping a
+// few bars (no lag from 2 to 20 s sounds like a repeat), and keeps its tune
+// in the middle, where a phone's speaker still plays it.
+TEST_F(BuiltSounds, EveryBedVariesAndKeepsItsTuneInTheMiddle) {
+  for (const std::string& id : BEDS) {
+    Pcm pcm;
+    ASSERT_TRUE(decode(AUDIO + "music/" + id + ".ogg", pcm)) << id << ": " << BUILD_HINT;
+    const SelfSimilarity self(pcm);
+    double most = -1, at = 0;
+    for (double lag = 2.0; lag <= 20.0; lag += 0.05) {
+      const double s = self.at(lag);
+      if (s > most) most = s, at = lag;
+    }
+    EXPECT_LT(most, 0.8) << id << " repeats itself " << at << " s on";
+    double low = 0, high = 0;
+    sound::Biquad lp(sound::Biquad::LP, 300, 0.7), hp(sound::Biquad::HP, 300, 0.7);
+    for (size_t i = 0; i < pcm.frames(); ++i) {
+      const double m = 0.5 * (pcm.ch[0][i] + pcm.ch.back()[i]), l = lp(m), h = hp(m);
+      low += l * l, high += h * h;
+    }
+    const double tilt = 10 * std::log10(high / low);
+    EXPECT_GE(tilt, -6.0) << id << ": what sounds above 300 Hz is " << -tilt << " dB under the bass";
+    std::printf("[ beds     ] %-12s %5.1f s, most like itself %.2f (%.1f s on), above 300 Hz %+.1f dB\n", id.c_str(),
+                pcm.seconds(), most, at, tilt);
   }
 }
 

@@ -350,212 +350,340 @@ void finish(Stereo& s, double wet, double room, double lufs = BED_LUFS) {
 }
 
 // ---- the beds -------------------------------------------------------------
+//
+// Each bed runs a minute and a half or more and is built in sections of a
+// few bars: its tunes come back only after others have played, each time
+// varied (a note turns to its neighbour, leaps, or splits in two), over
+// accompaniment figures, drum bars and instruments that change from section
+// to section, so no stretch of it sounds like the stretch before. Tunes sit
+// in the middle of the range, the bass under them kept light.
+
+// A phrase played again, not copied.
+std::vector<Note> varied(const std::vector<Note>& ns, Rng& rng, double amount, int degrees) {
+  std::vector<Note> out;
+  for (size_t i = 0; i < ns.size(); ++i) {
+    Note n = ns[i];
+    const bool edge = i == 0 || i + 1 == ns.size();
+    if (!edge && rng.chance(0.25 * amount)) n.degree += rng.chance(0.5) ? 1 : -1;
+    if (!edge && rng.chance(0.08 * amount)) n.degree += degrees;
+    if (!edge && n.len >= 2 && rng.chance(0.35 * amount)) {
+      Note x = n, y = n;
+      x.len = n.len / 2;
+      y.step = n.step + x.len, y.len = n.len - x.len, y.degree = n.degree + (rng.chance(0.5) ? 1 : -1);
+      out.push_back(x);
+      out.push_back(y);
+      continue;
+    }
+    out.push_back(n);
+  }
+  return out;
+}
+
+// One section of a bed: which tune (or none), how far it is varied, and
+// how full the band plays (0 bare, 1 light, 2 full).
+struct Part {
+  int tune;  // index into the bed's tunes, -1 none
+  double vary;
+  int band;
+};
+constexpr int NONE = -1;
 
 // The menu theme: a bright, catchy ranat tune over khim, bass and drums, in
-// the major pentatonic, four phrases of four bars.
+// the major pentatonic.
 Stereo menu_theme(Rng& rng) {
-  Loop L(100, 16, rng);
+  const std::vector<Part> form = {{0, 0, 1}, {1, 0, 2}, {2, 0, 2}, {3, 0.3, 2}, {4, 0, 1},
+                                  {5, 0, 2}, {4, 1, 0}, {2, 0.8, 2}, {0, 0.8, 2}, {3, 0.6, 1}};
+  Loop L(100, static_cast<int>(form.size()) * 4, rng);
   const Scale sc{MAJOR5, 67};  // G
-  const std::string A = "3 - 4 - 1' - 4 3 | 2 - 3 4 3 - - . | 1 - 2 3 4 - 3 2 | 1 - - - - - . .";
-  const std::string A2 = "3 - 4 - 1' - 2' 1' | 5 - 4 5 4 - - . | 3 - 4 5 4 - 3 2 | 1 - - - 2 - 3 -";
-  const std::string B = "5 - 5 4 5 - 1' - | 2' - 1' 5 4 - - . | 4 - 4 3 4 - 5 - | 3 - 2 - 3 - - .";
-  const std::string A3 = "3 - 4 - 1' - 4 3 | 2 - 3 4 3 - 2 - | 1 - 2 3 2 - 5, - | 1 - - - - - . .";
-  int bar = 0;
-  for (const std::string* ph : {&A, &A2, &B, &A3}) {
-    for (const Note& n : tune(*ph, 5)) {
-      const double f = sc.hz(n.degree + 5), len = n.len * 0.5 * L.beat_s();
-      const double beat = bar * 4 + n.step * 0.5;
-      L.put(n.len >= 3 ? ranat_roll(f, len, rng, 0.8) : ranat(f, rng), beat, 0.5, -0.25);
-      L.put(ranat(f * 2, rng, 0.5), beat, 0.18, -0.35);  // the octave above, as the ranat plays it
+  const std::vector<std::string> tunes = {
+      "3 - 4 - 1' - 4 3 | 2 - 3 4 3 - - . | 1 - 2 3 4 - 3 2 | 1 - - - - - . .",
+      "3 - 4 - 1' - 2' 1' | 5 - 4 5 4 - - . | 3 - 4 5 4 - 3 2 | 1 - - - 2 - 3 -",
+      "5 - 5 4 5 - 1' - | 2' - 1' 5 4 - - . | 4 - 4 3 4 - 5 - | 3 - 2 - 3 - - .",
+      "3 - 4 - 1' - 4 3 | 2 - 3 4 3 - 2 - | 1 - 2 3 2 - 5, - | 1 - - - - - . .",
+      "5 - 4 3 2 - 3 - | 4 - 3 2 1 - - . | 2 - 3 - 4 - 5 - | 4 - 3 - 2 - - .",
+      "1' - 5 - 4 - 5 - | 3 - 4 - 2 - - . | 3 - 2 - 1 - 2 - | 3 - - - 4 - 5 -"};
+  const int roots[6][4] = {{0, 0, 2, 4}, {0, 2, 5, 4}, {2, 2, 5, 4}, {0, 0, 4, 0}, {4, 0, 1, 4}, {0, 2, 3, 4}};
+  const int figs[3][8] = {{0, 2, 4, 2, 5, 2, 4, 2}, {0, 4, 2, 4, 0, 5, 4, 2}, {0, 2, 4, 5, 4, 2, 0, 2}};
+  for (size_t u = 0; u < form.size(); ++u) {
+    const Part& pt = form[u];
+    const int bar0 = static_cast<int>(u) * 4;
+    for (const Note& n : varied(tune(tunes[static_cast<size_t>(pt.tune)], 5), rng, pt.vary, 5)) {
+      const double f = sc.hz(n.degree), len = n.len * 0.5 * L.beat_s(), beat = bar0 * 4 + n.step * 0.5;
+      if (pt.tune == 5) {
+        L.put(khim(f, rng, 0.9), beat, 0.3, -0.2);
+      } else {
+        L.put(n.len >= 3 ? ranat_roll(f, len, rng, 0.8) : ranat(f, rng), beat, 0.5, -0.25);
+        L.put(ranat(f * 2, rng, 0.5), beat, 0.14, -0.35);  // the octave above, as the ranat plays it
+      }
     }
-    bar += 4;
-  }
-  // Roots per bar (scale degrees): the tune's harmony.
-  const int roots[16] = {0, 0, 2, 4, 0, 2, 5, 4, 2, 2, 5, 4, 0, 0, 4, 0};
-  for (int b = 0; b < 16; ++b) {
-    const int r = roots[b];
-    for (int k = 0; k < 8; ++k) {
-      const int pat[8] = {0, 2, 4, 2, 5, 2, 4, 2};
-      L.put(khim(sc.hz(r + pat[k]), rng, 0.8), b * 4 + k * 0.5, 0.16, 0.35);
+    if (pt.tune == 4 && pt.band > 0) L.reed(tune(tunes[4], 5), sc, bar0 * 4, 0.5, 0.07, 0.3);
+    const int* fig = figs[(u + static_cast<size_t>(pt.tune)) % 3];
+    for (int b = 0; b < 4; ++b) {
+      const int r = roots[pt.tune][b], at = (bar0 + b) * 4;
+      for (int k = 0; k < 8; ++k)
+        if (pt.band > 0 || k % 2 == 0) L.put(khim(sc.hz(r + fig[k] - 5), rng, 0.8), at + k * 0.5, 0.16, 0.35);
+      if (pt.band == 0) {
+        if (b == 0) L.put(khong(sc.hz(r)), at, 0.15, 0.2);
+        continue;
+      }
+      L.put(bass(sc.hz(r - 10), 0.9, 1.0), at, 0.3, 0);
+      if (rng.chance(0.7)) L.put(bass(sc.hz(r - 10 + 3), 0.4, 0.8), at + 2, 0.24, 0);
+      L.put(bass(sc.hz(r - 10 + (rng.chance(0.5) ? 0 : 2)), 0.4, 0.7), at + 3, 0.2, 0);
+      L.put(thon(rng, true), at, 0.4, -0.1);
+      if (pt.band < 2) continue;
+      L.put(thon(rng, false), at + 1, 0.3, 0.1);
+      L.put(thon(rng, true), at + 2, 0.3, -0.1);
+      if (rng.chance(0.6)) L.put(thon(rng, false), at + 2.5, 0.2, 0.1);
+      L.put(thon(rng, false), at + 3, 0.3, 0.1);
+      if (b == 3)  // a fill into the next section
+        for (double t : {3.25, 3.5, 3.75}) L.put(thon(rng, false), at + t, 0.22, 0.1);
+      for (int k = 0; k < 4; ++k) L.put(ching(rng, k % 2 == 0), at + k + 0.5 * (k % 2 == 0), k % 2 ? 0.12 : 0.07, 0.45);
     }
-    L.put(bass(sc.hz(r - 10), 0.9, 1.0), b * 4, 0.5, 0);
-    L.put(bass(sc.hz(r - 10 + 3), 0.4, 0.8), b * 4 + 2, 0.4, 0);
-    L.put(bass(sc.hz(r - 10), 0.4, 0.7), b * 4 + 3, 0.35, 0);
-    L.put(thon(rng, true), b * 4, 0.5, -0.1);
-    L.put(thon(rng, false), b * 4 + 1, 0.3, 0.1);
-    L.put(thon(rng, true), b * 4 + 2, 0.35, -0.1);
-    L.put(thon(rng, false), b * 4 + 2.5, 0.2, 0.1);
-    L.put(thon(rng, false), b * 4 + 3, 0.3, 0.1);
-    for (int k = 0; k < 4; ++k)
-      L.put(ching(rng, k % 2 == 0), b * 4 + k + 0.5 * (k % 2 == 0), k % 2 ? 0.14 : 0.08, 0.45);
   }
   finish(L.out, 0.16, 0.55);
   return L.out;
 }
 
 // The market: quick and bright, a ranat running in the Thai tuning, a pi
-// doubling the tune's long notes, busy drums and ching.
+// doubling some of its tunes, busy drums and ching.
 Stereo thai_market(Rng& rng) {
-  Loop L(126, 16, rng);
+  const std::vector<Part> form = {{0, 0, 2}, {1, 0, 2}, {2, 0, 2}, {3, 0, 1},   {4, 0, 2},
+                                  {5, 0, 2}, {2, 0.7, 0}, {4, 0.8, 2}, {0, 0.8, 2}, {1, 0.8, 1},
+                                  {5, 0.7, 2}, {2, 1, 2}, {3, 0.6, 2}};
+  Loop L(126, static_cast<int>(form.size()) * 4, rng);
   const Scale sc{thai5(), 62};
-  const std::string A = "1 2 3 4 5 4 3 2 | 3 - 1 - 2 3 2 1 | 5, - 1 2 3 - 2 3 | 1 - - . 5, 1 2 3";
-  const std::string A2 = "4 5 1' 5 4 3 2 3 | 4 - 3 - 2 - 1 2 | 3 4 3 2 1 - 2 - | 1 - - . . . . .";
-  const std::string B = "1' - 5 - 1' 2' 1' 5 | 4 - 5 4 3 - - . | 2 3 4 - 3 2 1 - | 2 - 3 - 5, - . .";
-  const std::string A3 = "1 2 3 4 5 4 3 2 | 3 - 1 - 2 3 2 1 | 5, - 1 2 3 - 2 - | 1 - - - . . . .";
-  int bar = 0;
-  for (const std::string* ph : {&A, &A2, &B, &A3}) {
-    auto notes = tune(*ph, 5);
+  const std::vector<std::string> tunes = {
+      "1 2 3 4 5 4 3 2 | 3 - 1 - 2 3 2 1 | 5, - 1 2 3 - 2 3 | 1 - - . 5, 1 2 3",
+      "4 5 1' 5 4 3 2 3 | 4 - 3 - 2 - 1 2 | 3 4 3 2 1 - 2 - | 1 - - . . . . .",
+      "1' - 5 - 1' 2' 1' 5 | 4 - 5 4 3 - - . | 2 3 4 - 3 2 1 - | 2 - 3 - 5, - . .",
+      "1 2 3 4 5 4 3 2 | 3 - 1 - 2 3 2 1 | 5, - 1 2 3 - 2 - | 1 - - - . . . .",
+      "3 - 3 4 5 - 4 3 | 2 1 2 3 1 - - . | 4 - 4 5 1' - 5 4 | 3 - 2 - 1 - 2 .",
+      "5 4 3 4 5 - 1' - | 5 4 3 2 3 - - . | 2 - 1 - 5, 1 2 3 | 4 - 3 - 2 - . ."};
+  for (size_t u = 0; u < form.size(); ++u) {
+    const Part& pt = form[u];
+    const int bar0 = static_cast<int>(u) * 4;
+    auto notes = varied(tune(tunes[static_cast<size_t>(pt.tune)], 5), rng, pt.vary, 5);
     for (const Note& n : notes) {
-      const double f = sc.hz(n.degree + 5);
-      L.put(n.len >= 2 ? ranat_roll(f, n.len * 0.5 * L.beat_s(), rng, 0.8) : ranat(f, rng), bar * 4 + n.step * 0.5,
+      const double f = sc.hz(n.degree);
+      L.put(n.len >= 2 ? ranat_roll(f, n.len * 0.5 * L.beat_s(), rng, 0.8) : ranat(f, rng), bar0 * 4 + n.step * 0.5,
             0.45, -0.2);
     }
-    if (ph == &B || ph == &A2) L.reed(notes, sc, bar * 4, 0.5, 0.1, 0.25);
-    bar += 4;
-  }
-  for (int b = 0; b < 16; ++b) {
-    const int r = (b % 4 == 2) ? 3 : (b % 4 == 3 ? 4 : 0);
-    for (int k = 0; k < 4; ++k) {
-      L.put(bass(sc.hz(r - 5 + (k % 2 ? 3 : 0)), 0.3, 1.0), b * 4 + k, 0.42, 0);
-      L.put(khim(sc.hz(r + (k % 2 ? 2 : 4)), rng, 0.7), b * 4 + k + 0.5, 0.12, 0.4);
-      L.put(ching(rng, k % 2 == 0), b * 4 + k + 0.5, k % 2 ? 0.09 : 0.13, 0.45);
+    if (pt.tune == 1 || pt.tune == 2 || pt.tune == 5) L.reed(notes, sc, bar0 * 4, 0.5, 0.08, 0.25);
+    for (int b = 0; b < 4; ++b) {
+      const int bar = bar0 + b, at = bar * 4;
+      const int r = (bar % 4 == 2) ? 3 : (bar % 4 == 3 ? 4 : (u % 3 == 1 && b == 1 ? 2 : 0));
+      for (int k = 0; k < 4; ++k) {
+        if (pt.band > 0) L.put(bass(sc.hz(r - 10 + (k % 2 ? 3 : 0)), 0.3, 1.0), at + k, 0.3, 0);
+        L.put(khim(sc.hz(r - 5 + (k % 2 ? 2 : 4)), rng, 0.7), at + k + 0.5, 0.13, 0.4);
+        if (pt.band > 0) L.put(ching(rng, k % 2 == 0), at + k + 0.5, k % 2 ? 0.09 : 0.13, 0.45);
+      }
+      if (pt.band == 0) continue;
+      L.put(klong(), at, 0.35, 0);
+      for (double t : {0.75, 1.5, 2.25, 3.5})
+        if (pt.band == 2 || rng.chance(0.5)) L.put(thon(rng, false), at + t, 0.26, 0.15);
+      L.put(thon(rng, true), at + 1, 0.32, -0.15);
+      L.put(thon(rng, true), at + 3, 0.32, -0.15);
+      if (rng.chance(0.3)) L.put(thon(rng, false), at + 2.75, 0.18, 0.15);
     }
-    L.put(klong(), b * 4, 0.5, 0);
-    const double taks[] = {0.75, 1.5, 2.25, 3.5};
-    for (double t : taks) L.put(thon(rng, false), b * 4 + t, 0.28, 0.15);
-    L.put(thon(rng, true), b * 4 + 1, 0.35, -0.15);
-    L.put(thon(rng, true), b * 4 + 3, 0.35, -0.15);
   }
   finish(L.out, 0.14, 0.5);
   return L.out;
 }
 
 // Gameplay: calm and light, so the cards carry the scene: slow khim
-// figures, a few ranat notes, a soft bass and an open ching now and then.
+// figures, ranat tunes that come and go, a soft bass and an open ching.
 Stereo gameplay_bed(Rng& rng) {
-  Loop L(92, 12, rng);
+  const std::vector<Part> form = {{NONE, 0, 1}, {0, 0, 1}, {1, 0, 1},     {NONE, 0, 0}, {2, 0, 1},
+                                  {3, 0, 1},    {NONE, 0, 1}, {0, 0.8, 1}, {3, 0.7, 0}, {1, 0.8, 1}};
+  Loop L(92, static_cast<int>(form.size()) * 4, rng);
   const Scale sc{MAJOR5, 65};  // F
-  const std::string T =
-      "3 - - . 2 - 1 - | 2 - - - - - . . | 3 - 4 - 5 - 4 - | 3 - - - - - . . | "
-      "4 - - . 3 - 2 - | 1 - - - 2 - 3 - | 2 - - . 1 - 5, - | 1 - - - - - . .";
-  for (const Note& n : tune(T, 5)) L.put(ranat(sc.hz(n.degree + 5), rng, 0.7), n.step * 0.5 + 16, 0.3, -0.3);
-  const int roots[12] = {0, 0, 3, 3, 4, 4, 0, 0, 3, 4, 0, 0};
-  for (int b = 0; b < 12; ++b) {
-    const int r = roots[b];
-    const int pat[8] = {0, 2, 4, 5, 4, 2, 4, 2};
-    for (int k = 0; k < 8; ++k) L.put(khim(sc.hz(r + pat[k]), rng, 0.6), b * 4 + k * 0.5, 0.13, 0.3 - 0.1 * (k % 2));
-    L.put(bass(sc.hz(r - 10), 1.6, 0.9, false), b * 4, 0.4, 0);
-    L.put(bass(sc.hz(r - 10 + 3), 1.2, 0.7, false), b * 4 + 2, 0.3, 0);
-    L.put(ching(rng, true), b * 4, 0.07, 0.5);
-    L.put(ching(rng, false), b * 4 + 2, 0.06, 0.5);
-    if (b % 2 == 0) L.put(pad(sc.hz(r), 2 * 4 * L.beat_s() - 0.6, 0.8), b * 4, 0.08, -0.4);
+  const std::vector<std::string> tunes = {
+      "3 - - . 2 - 1 - | 2 - - - - - . . | 3 - 4 - 5 - 4 - | 3 - - - - - . .",
+      "4 - - . 3 - 2 - | 1 - - - 2 - 3 - | 2 - - . 1 - 5, - | 1 - - - - - . .",
+      "5 - 4 - 3 - - . | 4 - 3 - 2 - - . | 3 - 2 - 1 - 2 - | 3 - - - - - . .",
+      "1' - - . 5 - 4 - | 5 - - - 3 - - . | 4 - 3 - 2 - 3 - | 2 - - - 1 - - ."};
+  const int roots[4][4] = {{0, 0, 3, 3}, {4, 4, 0, 0}, {3, 4, 0, 0}, {0, 3, 4, 0}};
+  const int figs[3][8] = {{0, 2, 4, 5, 4, 2, 4, 2}, {0, 4, 2, 4, 5, 4, 2, 4}, {4, 2, 0, 2, 4, 5, 4, 2}};
+  for (size_t u = 0; u < form.size(); ++u) {
+    const Part& pt = form[u];
+    const int bar0 = static_cast<int>(u) * 4;
+    if (pt.tune != NONE)
+      for (const Note& n : varied(tune(tunes[static_cast<size_t>(pt.tune)], 5), rng, pt.vary, 5))
+        L.put(ranat(sc.hz(n.degree), rng, 0.7), bar0 * 4 + n.step * 0.5, 0.34, -0.3);
+    const int (&rt)[4] = roots[(u * 3 + (pt.tune == NONE ? 1 : static_cast<size_t>(pt.tune))) % 4];
+    const int* fig = figs[u % 3];
+    for (int b = 0; b < 4; ++b) {
+      const int r = rt[b], at = (bar0 + b) * 4;
+      for (int k = 0; k < 8; ++k)
+        if (pt.band > 0 || k % 4 == 0 || rng.chance(0.3))
+          L.put(khim(sc.hz(r + fig[k] - 5), rng, 0.6), at + k * 0.5, 0.15, 0.3 - 0.1 * (k % 2));
+      if (pt.band > 0) {
+        L.put(bass(sc.hz(r - 10), 1.6, 0.9, false), at, 0.22, 0);
+        if (rng.chance(0.6)) L.put(bass(sc.hz(r - 10 + 3), 1.2, 0.7, false), at + 2, 0.16, 0);
+      }
+      if (b % 2 == 0 || rng.chance(0.4)) L.put(ching(rng, true), at, 0.07, 0.5);
+      if (rng.chance(0.7)) L.put(ching(rng, false), at + 2, 0.06, 0.5);
+      if (b % 2 == 0) L.put(pad(sc.hz(r), 2 * 4 * L.beat_s() - 0.6, 0.8), at, pt.tune == NONE ? 0.1 : 0.06, -0.4);
+    }
   }
   finish(L.out, 0.18, 0.6);
   return L.out;
 }
 
-// Tension: a low drone on a dark mode, a heartbeat drum, a choked ching
-// ticking like a clock, and a pi bending a worried phrase.
+// Tension: a drone on a dark mode, a heartbeat drum, a choked ching ticking
+// like a clock, and a pi bending worried phrases above it.
 Stereo tension_bed(Rng& rng) {
-  Loop L(76, 8, rng);
+  const std::vector<Part> form = {{NONE, 0, 1}, {0, 0, 2}, {1, 0, 2}, {NONE, 0, 0},
+                                  {2, 0, 2},    {0, 0.8, 1}, {NONE, 0, 2}, {1, 0.8, 2}};
+  Loop L(76, static_cast<int>(form.size()) * 4, rng);
   const Scale sc{DARK5, 57};  // A
-  for (int b = 0; b < 8; b += 4) {
-    L.put(pad(sc.hz(-5), 4 * 4 * L.beat_s() - 0.8, 1.0, 0.003), b * 4, 0.22, -0.3);
-    L.put(pad(sc.hz(-5 + 3), 4 * 4 * L.beat_s() - 0.8, 0.7, 0.005), b * 4, 0.13, 0.3);
-    const double third = b == 4 ? sc.hz(-4) : sc.hz(-1);  // the low second, then the sixth: it never settles
-    L.put(pad(third, 4 * 4 * L.beat_s() - 0.8, 0.5), b * 4, 0.08, 0);
+  const std::vector<std::string> tunes = {
+      ". . . . 2 - 1 - | 2 - 3 - 2 - - - | . . . . 4 - 3 - | 2 - 1 - 2 - - -",
+      "3 - - - 2 - 3 - | 4 - 3 - 2 - - - | . . 1 - 2 - 1 - | 5, - - - - - . .",
+      ". . 5 - 4 - 3 - | 4 - - - 3 - 2 - | 3 - - - . . 2 - | 1 - 2 - 1 - - -"};
+  for (size_t u = 0; u < form.size(); ++u) {
+    const Part& pt = form[u];
+    const int bar0 = static_cast<int>(u) * 4, at0 = bar0 * 4;
+    const double held = 4 * 4 * L.beat_s() - 0.8;
+    const int drone = u % 2 ? -5 + 3 : -5;
+    L.put(pad(sc.hz(drone), held, 1.0, 0.003), at0, 0.09, -0.3);
+    L.put(pad(sc.hz(drone + 5), held, 0.7, 0.005), at0, 0.1, 0.3);
+    L.put(pad(sc.hz(drone + 8), held, 0.6, 0.004), at0, 0.08, -0.1);
+    L.put(pad(sc.hz(u % 3 == 2 ? 1 : 4), held, 0.6), at0, 0.08, 0);  // the low second or the sixth: it never settles
+    if (pt.tune != NONE) L.reed(varied(tune(tunes[static_cast<size_t>(pt.tune)], 5), rng, pt.vary, 5), sc, at0, 0.5, 0.1, -0.2, 5);
+    if (pt.band == 0 || u == 0)
+      for (const Note& n : varied(tune("1' . . . 2' . . . | 1' . . . 5 . . . | 3' . . . 2' . . . | 1' . . . . . . .", 5), rng, 0.6, 5))
+        L.put(khong(sc.hz(n.degree)), at0 + n.step * 1.0, 0.14, 0.35);
+    for (int beat = at0; beat < at0 + 16; ++beat) {
+      if (pt.band == 0 && beat % 4) continue;
+      L.put(klong(1.0), beat, beat % 2 == 0 ? 0.16 : 0.11, 0);  // lub-dub
+      L.put(klong(0.6), beat + 0.22, 0.08, 0);
+      if (pt.band == 2 && beat % 2) L.put(thon(rng, false, 0.5), beat + 0.22, 0.1, 0.2);
+      if (pt.band == 2 || beat % 2 == 0) L.put(ching(rng, false), beat + 0.5, 0.07, 0.5);
+      if (beat % 4 == 3 && rng.chance(0.6)) L.put(ching(rng, false), beat + 0.75, 0.05, 0.5);
+    }
+    if (u % 4 == 0) L.put(gong(sc.hz(-5), 0.8), at0, 0.16, 0);
   }
-  for (int beat = 0; beat < L.beats(); ++beat) {
-    L.put(klong(1.0), beat, beat % 2 == 0 ? 0.45 : 0.3, 0);  // lub-dub
-    L.put(klong(0.6), beat + 0.22, 0.2, 0);
-    L.put(ching(rng, false), beat + 0.5, 0.06, 0.5);
-    if (beat % 4 == 3) L.put(ching(rng, false), beat + 0.75, 0.04, 0.5);
-  }
-  const std::string P = ". . . . 2 - 1 - | 2 - 3 - 2 - - - | . . . . 4 - 3 - | 2 - 1 - 2 - - -";
-  L.reed(tune(P, 5), sc, 16, 0.5, 0.09, -0.2);
-  L.put(gong(sc.hz(-10), 0.8), 0, 0.25, 0);
-  for (const Note& n : tune("1' . . . 2' . . . | 1' . . . 5 . . .", 5))
-    L.put(khong(sc.hz(n.degree)), n.step * 1.0, 0.12, 0.35);
   finish(L.out, 0.2, 0.7);
   return L.out;
 }
 
 // The temple: slow gong-circle phrases in the seven-tone tuning, a deep
-// gong every four bars, a hum of a drone and an open ching, in a big room.
+// gong now and then, a hum of a drone and an open ching, in a big room.
 Stereo thai_temple(Rng& rng) {
-  Loop L(60, 8, rng);
+  const std::vector<Part> form = {{0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {3, 0, 0}, {0, 0.8, 1}, {2, 0.8, 1}};
+  Loop L(60, static_cast<int>(form.size()) * 4, rng);
   const Scale sc{thai7(), 62};
-  const std::string T =
-      "1 . 3 . 5 . 4 . | 3 . . . 2 . . . | 3 . 5 . 6 . 5 . | 4 . . . 3 . . . | "
-      "5 . 6 . 1' . 6 . | 5 . . . 3 . . . | 2 . 3 . 2 . 7, . | 1 . . . . . . .";
-  for (const Note& n : tune(T, 7)) {
-    L.put(khong(sc.hz(n.degree)), n.step * 0.5, 0.3, -0.2 + 0.05 * (n.degree % 7));
-    L.put(khong(sc.hz(n.degree + 7), 0.5), n.step * 0.5 + 0.25, 0.08, 0.3);
+  const std::vector<std::string> tunes = {
+      "1 . 3 . 5 . 4 . | 3 . . . 2 . . . | 3 . 5 . 6 . 5 . | 4 . . . 3 . . .",
+      "5 . 6 . 1' . 6 . | 5 . . . 3 . . . | 2 . 3 . 2 . 7, . | 1 . . . . . . .",
+      "3 . 2 . 3 . 5 . | 6 . 5 . 3 . . . | 5 . 3 . 2 . 1 . | 2 . . . . . . .",
+      "1' . . . 7 . 6 . | 5 . . . . . 3 . | 4 . 3 . 2 . 3 . | 1 . . . . . . ."};
+  for (size_t u = 0; u < form.size(); ++u) {
+    const Part& pt = form[u];
+    const int bar0 = static_cast<int>(u) * 4, at0 = bar0 * 4;
+    for (const Note& n : varied(tune(tunes[static_cast<size_t>(pt.tune)], 7), rng, pt.vary, 7)) {
+      L.put(khong(sc.hz(n.degree)), at0 + n.step * 0.5, 0.3, -0.2 + 0.05 * (n.degree % 7));
+      if (pt.band > 0 && rng.chance(0.7)) L.put(khong(sc.hz(n.degree + 7), 0.5), at0 + n.step * 0.5 + 0.25, 0.08, 0.3);
+    }
+    if (u % 2 == 0) L.put(gong(sc.hz(-14)), at0, u == 0 ? 0.35 : 0.28, 0);
+    for (int b = 0; b < 4; b += 2) {
+      L.put(pad(sc.hz(-7 + (u % 3 == 2 ? 2 : 0)), 2 * 4 * L.beat_s() - 0.3, 0.8, 0.002), at0 + b * 4, 0.09, -0.4);
+      L.put(pad(sc.hz(-7 + 4), 2 * 4 * L.beat_s() - 0.3, 0.6, 0.002), at0 + b * 4, 0.06, 0.4);
+    }
+    for (int beat = at0; beat < at0 + 16; beat += 2)
+      if (pt.band > 0 || beat % 4 == 0) L.put(ching(rng, true), beat + 1, 0.06, 0.5);
+    for (int b = 0; b < 4; ++b)
+      if (pt.band > 0) L.put(thon(rng, true, 0.6), (bar0 + b) * 4, 0.12, -0.1);
   }
-  L.put(gong(sc.hz(-14)), 0, 0.45, 0);
-  L.put(gong(sc.hz(-14)), 16, 0.38, 0);
-  for (int b = 0; b < 8; b += 2) {
-    L.put(pad(sc.hz(-7), 2 * 4 * L.beat_s() - 0.3, 0.8, 0.002), b * 4, 0.1, -0.4);
-    L.put(pad(sc.hz(-7 + 4), 2 * 4 * L.beat_s() - 0.3, 0.6, 0.002), b * 4, 0.07, 0.4);
-  }
-  for (int beat = 0; beat < L.beats(); beat += 2) L.put(ching(rng, true), beat + 1, 0.06, 0.5);
-  for (int b = 0; b < 8; ++b) L.put(thon(rng, true, 0.6), b * 4, 0.15, -0.1);
   finish(L.out, 0.3, 0.85);
   return L.out;
 }
 
 // A soju night: a lounge piano on soft chords, a lazy beat, a bass and a
-// khim singing a minor-pentatonic line.
+// khim singing minor-pentatonic lines.
 Stereo thai_soju(Rng& rng) {
-  Loop L(90, 12, rng);
+  const std::vector<Part> form = {{NONE, 0, 1}, {0, 0, 2}, {1, 0, 2}, {2, 0, 2}, {NONE, 0, 0},
+                                  {3, 0, 2},    {0, 0.8, 1}, {2, 0.8, 2}, {1, 0.8, 2}};
+  Loop L(90, static_cast<int>(form.size()) * 4, rng);
   const Scale sc{MINOR5, 64};  // E minor pentatonic
-  const double chords[4][4] = {{52, 59, 64, 67}, {48, 55, 64, 67}, {50, 57, 62, 66}, {47, 54, 62, 66}};
-  for (int b = 0; b < 12; ++b) {
-    const auto& c = chords[b % 4];
-    for (double beat : {0.0, 1.5, 2.5})
-      for (int k = 1; k < 4; ++k) L.put(epiano(midi_hz(c[k]), 0.6), b * 4 + beat, 0.07, -0.2 + 0.2 * k);
-    L.put(bass(midi_hz(c[0] - 12), 1.4, 1.0), b * 4, 0.45, 0);
-    L.put(bass(midi_hz(c[0] - 5), 0.6, 0.8), b * 4 + 2.5, 0.35, 0);
-    for (int k = 0; k < 4; ++k) {
-      L.put(hat(rng, 1, 0.05), b * 4 + k, 0.08, 0.3);
-      L.put(hat(rng, 0.7), b * 4 + k + 0.66, 0.06, 0.35);
+  const double chords[2][4][4] = {{{52, 59, 64, 67}, {48, 55, 64, 67}, {50, 57, 62, 66}, {47, 54, 62, 66}},
+                                  {{52, 59, 62, 67}, {45, 57, 60, 64}, {48, 55, 62, 64}, {47, 54, 59, 63}}};
+  const std::vector<std::string> tunes = {
+      "5 - 4 - 3 - 2 - | 1 - - - . . 2 3 | 2 - 1 - 5, - 1 - | 1 - - - . . . .",
+      "5 - 1' - 5 - 4 - | 3 - - - 2 - 3 - | 4 - 3 - 2 - 1 - | 2 - - - . . . .",
+      ". . 3 - 4 - 5 - | 1' - - - 5 - 4 - | 3 - 4 - 3 - 2 - | 1 - - - . . 5, .",
+      "1 - 2 - 3 - 5 - | 4 - 3 - 2 - - . | 3 - 2 - 1 - 5, - | 1 - - - . . . ."};
+  for (size_t u = 0; u < form.size(); ++u) {
+    const Part& pt = form[u];
+    const int bar0 = static_cast<int>(u) * 4;
+    const auto& prog = chords[u % 2];
+    for (int b = 0; b < 4; ++b) {
+      const auto& c = prog[b];
+      const int at = (bar0 + b) * 4;
+      const double comp[3][3] = {{0.0, 1.5, 2.5}, {0.0, 2.0, 3.5}, {0.5, 1.5, 3.0}};
+      for (double beat : comp[(u + static_cast<size_t>(b)) % 3])
+        for (int k = 1; k < 4; ++k) L.put(epiano(midi_hz(c[k]), 0.6), at + beat, 0.09, -0.2 + 0.2 * k);
+      if (pt.band == 0) continue;
+      L.put(bass(midi_hz(c[0] - 12), 1.4, 1.0), at, 0.26, 0);
+      if (rng.chance(0.7)) L.put(bass(midi_hz(c[0] - 5), 0.6, 0.8), at + 2.5, 0.2, 0);
+      for (int k = 0; k < 4; ++k) {
+        L.put(hat(rng, 1, 0.05), at + k, 0.08, 0.3);
+        if (rng.chance(0.8)) L.put(hat(rng, 0.7), at + k + 0.66, 0.06, 0.35);
+      }
+      if (pt.band < 2) continue;
+      L.put(kick(), at, 0.28, 0);
+      if (rng.chance(0.7)) L.put(kick(0.7), at + 2.66, 0.2, 0);
+      L.put(clap(rng, 0.6), at + 1, 0.14, -0.05);
+      L.put(clap(rng, 0.6), at + 3, 0.14, -0.05);
     }
-    L.put(kick(), b * 4, 0.45, 0);
-    L.put(kick(0.7), b * 4 + 2.66, 0.3, 0);
-    L.put(clap(rng, 0.6), b * 4 + 1, 0.14, -0.05);
-    L.put(clap(rng, 0.6), b * 4 + 3, 0.14, -0.05);
+    if (pt.tune != NONE)
+      for (const Note& n : varied(tune(tunes[static_cast<size_t>(pt.tune)], 5), rng, pt.vary, 5))
+        L.put(khim(sc.hz(n.degree), rng, 0.9), bar0 * 4 + n.step * 0.5, 0.24, 0.3);
   }
-  const std::string T =
-      "5 - 4 - 3 - 2 - | 1 - - - . . 2 3 | 2 - 1 - 5, - 1 - | 1 - - - . . . . | "
-      "5 - 1' - 5 - 4 - | 3 - - - 2 - 3 - | 4 - 3 - 2 - 1 - | 2 - - - . . . .";
-  for (const Note& n : tune(T, 5)) L.put(khim(sc.hz(n.degree + 5), rng, 0.9), 16 + n.step * 0.5, 0.18, 0.3);
   finish(L.out, 0.2, 0.6);
   return L.out;
 }
 
-// The bar: a four-on-the-floor beat, a bouncing bass, claps, a phin riff in
-// the minor pentatonic and ching on the off-beats.
+// The bar: a four-on-the-floor beat, a bouncing bass, claps, phin riffs in
+// the minor pentatonic over it and ching on the off-beats.
 Stereo bar_night(Rng& rng) {
-  Loop L(118, 16, rng);
+  const std::vector<Part> form = {{NONE, 0, 1}, {0, 0, 2}, {1, 0, 2}, {2, 0, 2}, {3, 0, 1}, {NONE, 0, 0},
+                                  {2, 0.7, 2},  {0, 0.8, 2}, {3, 0.8, 2}, {1, 0.8, 1}, {NONE, 0, 2}, {2, 1, 2}};
+  Loop L(118, static_cast<int>(form.size()) * 4, rng);
   const Scale sc{MINOR5, 57};  // A minor pentatonic
-  const int roots[4] = {0, 0, 1, 4};
-  const std::string riff = "1' . 5 1' . 5 4 5 | 1' . 5 1' 2' 1' 5 4";
-  const std::string riff2 = "4 . 3 4 . 3 2 3 | 5 . 4 5 1' 5 4 2";
-  for (int b = 0; b < 16; ++b) {
-    const int r = roots[b % 4];
-    for (int k = 0; k < 4; ++k) {
-      L.put(kick(), b * 4 + k, 0.5, 0, 0.001);
-      L.put(hat(rng), b * 4 + k + 0.5, 0.11, 0.35, 0.002);
-      L.put(ching(rng, false), b * 4 + k + 0.5, 0.05, -0.4);
+  const int roots[2][4] = {{0, 0, 1, 4}, {3, 3, 1, 4}};
+  const std::vector<std::string> tunes = {
+      "1' . 5 1' . 5 4 5 | 1' . 5 1' 2' 1' 5 4 | 4 . 3 4 . 3 2 3 | 5 . 4 5 1' 5 4 2",
+      "5 - 4 5 1' - 5 4 | 3 - 2 3 4 - . . | 5 - 4 5 2' - 1' 5 | 4 - 3 - 2 - . .",
+      "1' . 1' 2' 1' . 5 . | 4 . 5 . 3 . . . | 1' . 1' 2' 3' . 2' . | 1' . 5 . 4 . 5 .",
+      "3 - 4 - 5 - 1' - | 5 - 4 - 3 - . . | 2 - 3 - 4 - 5 - | 4 - 3 - 1 - . ."};
+  for (size_t u = 0; u < form.size(); ++u) {
+    const Part& pt = form[u];
+    const int bar0 = static_cast<int>(u) * 4;
+    const int (&rt)[4] = roots[(u / 2) % 2];
+    for (int b = 0; b < 4; ++b) {
+      const int r = rt[b], at = (bar0 + b) * 4;
+      for (int k = 0; k < 4; ++k) {
+        if (pt.band > 0) L.put(kick(), at + k, 0.15, 0, 0.001);
+        L.put(hat(rng), at + k + 0.5, 0.12, 0.35, 0.002);
+        if (pt.band == 2 || k % 2) L.put(ching(rng, false), at + k + 0.5, 0.07, -0.4);
+      }
+      if (pt.band > 0) {
+        L.put(clap(rng), at + 1, 0.17, 0.05);
+        L.put(clap(rng), at + 3, 0.17, 0.05);
+        if (b == 3 && rng.chance(0.6)) L.put(clap(rng, 0.7), at + 3.5, 0.12, 0.05);
+      }
+      const int lines[2][8] = {{0, 0, 5, 0, 3, 0, 4, 5}, {0, 5, 0, 3, 0, 4, 3, 2}};
+      const int* line = lines[(u + static_cast<size_t>(b)) % 2];
+      if (pt.band > 0)
+        for (int k = 0; k < 8; ++k) L.put(bass(sc.hz(r + line[k] - 10), 0.2, 1.0), at + k * 0.5, 0.1, 0);
+      for (int k = 0; k < 8; k += pt.band > 0 ? 1 : 2)  // the khim chops the chord in the middle
+        if (k % 2 || pt.band == 0) L.put(khim(sc.hz(r + (k % 4 == 1 ? 2 : 4) - 5), rng, 0.7), at + k * 0.5, 0.14, 0.3);
     }
-    L.put(clap(rng), b * 4 + 1, 0.17, 0.05);
-    L.put(clap(rng), b * 4 + 3, 0.17, 0.05);
-    const int line[8] = {0, 0, 5, 0, 3, 0, 4, 5};
-    for (int k = 0; k < 8; ++k) L.put(bass(sc.hz(r + line[k] - 10), 0.2, 1.0), b * 4 + k * 0.5, 0.38, 0);
-    if (b % 2 == 0 && b >= 4) {
-      const std::string& rf = (b / 2) % 2 ? riff2 : riff;
-      for (const Note& n : tune(rf, 5)) L.put(phin(sc.hz(n.degree + r), rng, 0.9), b * 4 + n.step * 0.5, 0.15, -0.3);
-    }
+    if (pt.tune != NONE)
+      for (const Note& n : varied(tune(tunes[static_cast<size_t>(pt.tune)], 5), rng, pt.vary, 5))
+        L.put(phin(sc.hz(n.degree), rng, 0.9), bar0 * 4 + n.step * 0.5, 0.3, -0.3);
   }
   finish(L.out, 0.12, 0.45);
   return L.out;

@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   for (const std::string& id : effect_ids())
     jobs.push_back({"sfx/" + id + ".wav", rev + "|fx|" + id, [id] { return wav_bytes(make_effect(id)); }});
   for (const std::string& id : music_ids())
-    jobs.push_back({"music/" + id + ".ogg", rev + "|music|" + id, [id] { return ogg_bytes(make_music(id), 0.4f); }});
+    jobs.push_back({"music/" + id + ".ogg", rev + "|music|" + id, [id] { return ogg_bytes(make_music(id), 0.25f); }});
   // A clip ends while its caption shows, even at the player's slowest
   // pitch; a first line that a follow-up cuts ends before it comes.
   std::set<std::string> first_lines;
