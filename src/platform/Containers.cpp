@@ -31,13 +31,29 @@ Vec2 BoxContainer::minimum_size() const {
   return vertical_ ? Vec2{cross, main} : Vec2{main, cross};
 }
 
+namespace {
+struct Slot {
+  Control* c;
+  int min;
+  int final;
+  bool stretch;
+};
+
+// Hands `room` (less than `total`, the sum of the minimums) out in
+// proportion to each minimum, in whole pixels that add up to the room.
+void squeeze_slots(std::vector<Slot>& slots, int room, int total) {
+  long long before = 0;
+  for (auto& s : slots) {
+    const long long from = before * room / total;
+    before += s.min;
+    const long long to = before * room / total;
+    s.final = static_cast<int>(to - from);
+    s.stretch = false;
+  }
+}
+}  // namespace
+
 void BoxContainer::layout_children() {
-  struct Slot {
-    Control* c;
-    int min;
-    int final;
-    bool stretch;
-  };
   std::vector<Slot> slots;
   int stretch_min = 0, stretch_avail = 0;
   float ratio_total = 0;
@@ -59,6 +75,11 @@ void BoxContainer::layout_children() {
   const int stretch_max = room - sep * (static_cast<int>(slots.size()) - 1);
   const int diff = std::max(0, stretch_max - stretch_min);
   stretch_avail += diff;
+  if (stretch_min > stretch_max) {
+    // Too small for its children: each keeps its share of the minimums.
+    squeeze_slots(slots, std::max(0, stretch_max), stretch_min);
+    ratio_total = 0;
+  }
 
   // Hand the free room to the expanding children by ratio; one whose share
   // is under its minimum keeps its minimum and the rest share again.
@@ -203,6 +224,13 @@ void spread(std::vector<float>& tracks, const std::vector<bool>& expand, float f
         if (!fixed[i]) tracks[i] = each;
   }
 }
+// Tracks that need more than there is (free_room < 0) shrink in proportion.
+void squeeze(std::vector<float>& tracks, float free_room) {
+  const float total = sum(tracks);
+  if (free_room >= 0 || total <= 0) return;
+  const float k = std::max(0.f, total + free_room) / total;
+  for (float& t : tracks) t = std::floor(t * k);
+}
 }  // namespace
 
 Vec2 GridContainer::minimum_size() const {
@@ -223,6 +251,8 @@ void GridContainer::layout_children() {
   float free_h = size().y - (sum(g.row_h) + vs * static_cast<float>(g.row_h.size() - 1));
   spread(g.col_w, g.col_expand, free_w);
   spread(g.row_h, g.row_expand, free_h);
+  squeeze(g.col_w, free_w);
+  squeeze(g.row_h, free_h);
   std::vector<float> col_x(g.col_w.size()), row_y(g.row_h.size());
   for (std::size_t i = 1; i < col_x.size(); ++i) col_x[i] = col_x[i - 1] + g.col_w[i - 1] + hs;
   for (std::size_t i = 1; i < row_y.size(); ++i) row_y[i] = row_y[i - 1] + g.row_h[i - 1] + vs;
@@ -248,6 +278,7 @@ Vec2 CenterContainer::minimum_size() const {
 void CenterContainer::layout_children() {
   each_visible_child([&](Control& c) {
     Vec2 m = c.combined_minimum_size();
+    m = {std::min(m.x, size().x), std::min(m.y, size().y)};
     Vec2 at{std::floor((size().x - m.x) * 0.5f), std::floor((size().y - m.y) * 0.5f)};
     c.place({at, m});
   });

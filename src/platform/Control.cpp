@@ -272,22 +272,28 @@ Rect2 Control::anchored_rect(Vec2 ps) const {
   float t = anchors_[1] * ps.y + offsets_[1];
   float r = anchors_[2] * ps.x + offsets_[2];
   float b = anchors_[3] * ps.y + offsets_[3];
+  // Stretched between two anchors, an edge pair is the box: the minimum
+  // size never pushes the control past it. Pinned to one anchor, the
+  // control grows from its offsets to its minimum.
   Vec2 min = combined_minimum_size();
-  float w = std::max(r - l, min.x);
-  float h = std::max(b - t, min.y);
+  float w = anchors_[0] != anchors_[2] ? std::max(0.f, r - l) : std::max(r - l, min.x);
+  float h = anchors_[1] != anchors_[3] ? std::max(0.f, b - t) : std::max(b - t, min.y);
   return {l, t, w, h};
 }
 
 void Control::fit_child(Control& child, Rect2 area) {
   Vec2 min = child.combined_minimum_size();
   Rect2 r = area;
+  // A slot smaller than the child's minimum (a squeezed container) cuts
+  // the child to the slot.
   auto fit_axis = [](int flags, float start, float len, float need, float& out_pos, float& out_len) {
+    len = std::max(0.f, len);
     if (flags & SizeFill) {
       out_pos = start;
-      out_len = std::max(len, need);
+      out_len = len;
       return;
     }
-    out_len = need;
+    out_len = std::min(need, len);
     if (flags & SizeShrinkCenter) out_pos = start + std::floor((len - need) * 0.5f);
     else if (flags & SizeShrinkEnd) out_pos = start + len - need;
     else out_pos = start;

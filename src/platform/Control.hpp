@@ -5,8 +5,13 @@
 // offsets give each edge: edge = anchor * parent + offset. Inside a
 // container the container places the child instead, using its minimum size
 // and size flags (Fill, Expand, ShrinkCenter, ShrinkEnd, stretch ratio).
-// A control is never smaller than its combined minimum size (the larger of
-// custom_minimum_size and what its content needs).
+// A control gets at least its combined minimum size (the larger of
+// custom_minimum_size and what its content needs) wherever there is room
+// for it, but never more than its anchored box: on an axis where its two
+// anchors differ the anchored edges are its rectangle whatever it needs,
+// and a container too small for its children squeezes them into itself
+// (see Containers.hpp). Pinned to one anchor on an axis, it grows from its
+// offsets to its minimum.
 //
 // Transform: position from layout, then scale and rotation about the pivot
 // (pivot_offset, or the centre when pivot_centered is on); children inherit it.

@@ -255,10 +255,58 @@ TEST(Layout, NestedContainersPropagateMinimumSizesUpAndRectsDown) {
   Vec2 m = root->combined_minimum_size();
   EXPECT_EQ(m.x, 210);
   EXPECT_EQ(m.y, 198);
-  // A window smaller than that: the root keeps its minimum.
+  // A window smaller than that: the root stays in the window and squeezes
+  // its column into it, each row keeping its share of the minimums.
   tree.set_viewport_size({100, 100});
   tree.layout();
-  EXPECT_EQ(str(root->rect()), "0,0 210x198");
+  EXPECT_EQ(str(root->rect()), "0,0 100x100");
+  EXPECT_EQ(str(col->rect()), "20,20 60x60");
+  EXPECT_EQ(str(top->rect()), "0,0 60x17");
+  EXPECT_EQ(str(static_cast<Control*>(top->child(1))->rect()), "41,0 19x17");
+  EXPECT_EQ(str(body->rect()), "0,25 60x35");
+}
+
+// A card with a long line and a row of three answers in a phone-wide
+// window: the card stays inside the screen's margins and so does NO.
+TEST(Layout, MinimumSizesNeverPushAControlPastItsAnchoredBox) {
+  SceneTree tree;
+  auto* ui = tree.root().add<MarginContainer>("UI");
+  ui->set_anchors_preset(Preset::FullRect);
+  ui->set_margins(16, 10, 16, 12);
+  auto* col = ui->add<VBoxContainer>("VBox");
+  auto* card = col->add<PanelContainer>("CardPanel");
+  auto st = std::make_shared<StyleBox>();
+  st->set_margins(12);
+  card->add_style_override("panel", st);
+  auto* inside = card->add<VBoxContainer>("Texts");
+  sized(*inside, {515, 30});  // the long line
+  auto* row = inside->add<HBoxContainer>("ChoiceRow");
+  row->add_constant_override("separation", 12);
+  for (int i = 0; i < 3; ++i) sized(*row, {150, 64}, SizeExpandFill);
+  auto* no = static_cast<Control*>(row->child(2));
+
+  struct Case {
+    Vec2 window;
+    const char* card;
+    const char* no;
+  } cases[] = {
+      {{1280, 720}, "0,0 1248x122", "824,0 400x64"},  // room enough: as before
+      {{390, 844}, "0,0 358x122", "230,0 104x64"},
+  };
+  for (const auto& c : cases) {
+    tree.set_viewport_size(c.window);
+    tree.layout();
+    EXPECT_EQ(str(card->rect()), c.card) << c.window.x;
+    EXPECT_EQ(str(no->rect()), c.no) << c.window.x;
+    EXPECT_LE(no->global_rect().right(), c.window.x - 16 - 12) << c.window.x;
+  }
+  // Pinned to a point, a control still grows to its minimum.
+  auto* badge = tree.root().add<Control>("Badge");
+  badge->set_anchors(1, 0, 1, 0);
+  badge->set_offsets(-40, 6, -10, 28);
+  badge->set_custom_minimum_size({60, 30});
+  tree.layout();
+  EXPECT_EQ(str(badge->rect()), "350,6 60x30");
 }
 
 TEST(Layout, ScrollIsHeldInsideTheContent) {
