@@ -60,11 +60,39 @@ TextStyle Button::text_style() const {
   return st;
 }
 
+Vec2 Button::margins() const {
+  Vec2 out;
+  for (const char* item : {"normal", "hover", "pressed", "disabled"})
+    if (StyleRef st = theme_style(item)) {
+      Vec2 ms = st->margin_size();
+      out = {std::max(out.x, ms.x), std::max(out.y, ms.y)};
+    }
+  return out;
+}
+
+int Button::wrap_width() const {
+  if (!autowrap_ || size().x < 1) return 0;
+  float w = size().x - margins().x;
+  if (icon_ && !expand_icon_ && !text_.empty())
+    w -= static_cast<float>(icon_->w) + static_cast<float>(theme_constant("h_separation", 4));
+  return std::max(1, static_cast<int>(std::floor(w)));
+}
+
+int Button::line_count() const {
+  TextEngine* te = tree() ? tree()->text() : nullptr;
+  if (!te || text_.empty()) return 0;
+  return static_cast<int>(te->wrap(text_, text_style(), wrap_width()).size());
+}
+
 Vec2 Button::minimum_size() const {
   Vec2 m;
   TextEngine* te = tree() ? tree()->text() : nullptr;
   if (te && !text_.empty()) {
-    TextSize ts = te->measure(text_, text_style(), 0);
+    const TextStyle st = text_style();
+    TextSize ts = te->measure(text_, st, wrap_width());
+    // Wrapping, it needs only its widest word across (before the first
+    // layout the width is unknown: the text unwrapped is the guess).
+    if (autowrap_ && size().x >= 1) ts.w = te->widest_word(text_, st);
     m = {static_cast<float>(ts.w), static_cast<float>(ts.h)};
   }
   if (icon_ && !expand_icon_) {
@@ -72,13 +100,7 @@ Vec2 Button::minimum_size() const {
     m.y = std::max(m.y, static_cast<float>(icon_->h));
   }
   // Every state's margins count, so a state change never changes the size.
-  Vec2 margins;
-  for (const char* item : {"normal", "hover", "pressed", "disabled"})
-    if (StyleRef st = theme_style(item)) {
-      Vec2 ms = st->margin_size();
-      margins = {std::max(margins.x, ms.x), std::max(margins.y, ms.y)};
-    }
-  return m + margins;
+  return m + margins();
 }
 
 void Button::draw(Canvas& canvas) {
@@ -111,7 +133,7 @@ void Button::draw(Canvas& canvas) {
   }
   TextEngine* te = canvas.text() ? canvas.text() : (tree() ? tree()->text() : nullptr);
   if (!te || text_.empty() || !canvas.renderer()) return;
-  TextBlock block = te->render(canvas.renderer(), text_, text_style(), 0, align_);
+  TextBlock block = te->render(canvas.renderer(), text_, text_style(), wrap_width(), align_, canvas.pixel_scale());
   float x = text_area.pos.x;
   if (align_ == HAlign::Center) x = text_area.pos.x + std::floor((text_area.size.x - block.size.w) * 0.5f);
   else if (align_ == HAlign::Right) x = text_area.right() - block.size.w;

@@ -2,7 +2,11 @@
 // Button: text (may hold "\n"), an optional icon scaled into the button, a
 // style box and a font colour per state, disabled, flat. It never takes
 // keyboard focus (there is no focus) and never clips its text: its minimum
-// size is the text plus the style's content margins.
+// size is the text plus the style's content margins. With autowrap the
+// text wraps to the button's width (Thai at word boundaries): it then asks
+// only for the width of its widest word and for the wrapped height at the
+// width it gets, so a long answer takes two lines instead of widening its
+// row. Text is rasterised at the canvas's pixel scale.
 //
 // States: Disabled, else Pressed while held down over it, else Hover, else
 // Normal. Theme items (type "Button"): normal, hover, pressed, disabled
@@ -36,6 +40,10 @@ public:
   void set_flat(bool f) { flat_ = f; }
   HAlign h_align() const { return align_; }
   void set_h_align(HAlign a) { align_ = a; }
+  bool autowrap() const { return autowrap_; }
+  void set_autowrap(bool on) { autowrap_ = on; }
+  // Lines of the text as drawn at the current size.
+  int line_count() const;
   void set_icon(const Texture* icon) { icon_ = icon; }
   const Texture* icon() const { return icon_; }
   // The icon grows to fill the space the text leaves (else natural size).
@@ -58,7 +66,12 @@ public:
 
 private:
   StyleRef state_style() const;
+  // Largest content margins of every state (a state change never resizes).
+  Vec2 margins() const;
+  // Width the text wraps to (0: no wrapping).
+  int wrap_width() const;
   std::string text_;
+  bool autowrap_ = false;
   bool disabled_ = false;
   bool flat_ = false;
   bool held_ = false;

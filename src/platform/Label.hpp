@@ -9,11 +9,25 @@
 // text's size; with wrap its minimum width is 0 and its minimum height is
 // the wrapped height at its current width.
 //
+// Overrun (what a text too large for the box does): Overflow draws past
+// the box (the default). Clip cuts the drawing at the box; Ellipsis ends
+// each line that does not fit with "…", cut after a whole grapheme
+// cluster (a Thai letter keeps its vowels and tone marks), and a wrapped
+// text taller than the box ends its last whole line so. Either way the
+// label asks for no width, and a wrapped one for one line of height, so
+// a long text never widens the layout around it.
+//
 // RichTextLabel: text built from runs (TextSpan: text, bold, italic,
-// colour), never parsed from markup. Always wraps to its width; with
-// fit_content its minimum height follows the wrapped text. Theme items
-// (type "RichTextLabel"): normal_font, bold_font, italics_font,
-// bold_italics_font, mono_font, normal_font_size, default_color.
+// colour, link), never parsed from markup, so outside text in a run can
+// never turn into styling or a link. Always wraps to its width; with
+// fit_content its minimum height follows the wrapped text. A run with a
+// link target is underlined (in "link_color" unless it has its own colour);
+// a left click released on the same link emits link_clicked with the
+// target. Theme items (type "RichTextLabel"): normal_font, bold_font,
+// italics_font, bold_italics_font, mono_font, normal_font_size,
+// default_color, link_color.
+//
+// Text is rasterised at the canvas's pixel scale (crisp on high-DPI).
 #include <string>
 #include <vector>
 
@@ -23,6 +37,7 @@
 namespace zt::platform {
 
 enum class VAlign { Top, Center, Bottom };
+enum class Overrun { Overflow, Clip, Ellipsis };
 
 inline Rgba to_rgba(Color c) { return {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)}; }
 
@@ -39,11 +54,15 @@ public:
   void set_h_align(HAlign a) { h_align_ = a; }
   VAlign v_align() const { return v_align_; }
   void set_v_align(VAlign a) { v_align_ = a; }
+  Overrun overrun() const { return overrun_; }
+  void set_overrun(Overrun o) { overrun_ = o; }
 
   // The style the text is drawn with, from the theme and overrides.
   TextStyle text_style() const;
   // Lines as wrapped at the current width.
   int line_count() const;
+  // The text as drawn at the current size (ellipsized where it must be).
+  std::string shown_text() const;
 
   Vec2 minimum_size() const override;
   void draw(Canvas& canvas) override;
@@ -54,6 +73,7 @@ private:
   bool autowrap_ = false;
   HAlign h_align_ = HAlign::Left;
   VAlign v_align_ = VAlign::Top;
+  Overrun overrun_ = Overrun::Overflow;
 };
 
 class RichTextLabel : public Control {
@@ -65,7 +85,11 @@ public:
   void set_spans(std::vector<TextSpan> spans) { spans_ = std::move(spans); }
   void append(TextSpan span) { spans_.push_back(std::move(span)); }
   void add_text(std::string text, bool bold = false, bool italic = false, std::optional<Rgba> color = std::nullopt) {
-    spans_.push_back({std::move(text), bold, italic, color});
+    spans_.push_back({std::move(text), bold, italic, color, {}});
+  }
+  // A link run: `text` shown, `target` handed to link_clicked.
+  void add_link(std::string text, std::string target, bool bold = false) {
+    spans_.push_back({std::move(text), bold, false, std::nullopt, std::move(target)});
   }
   const std::vector<TextSpan>& spans() const { return spans_; }
   // All runs' text joined (what a reader sees, without styling).
@@ -77,13 +101,24 @@ public:
   void set_h_align(HAlign a) { h_align_ = a; }
 
   TextStyle text_style() const;
+  // The link target of the run at a local point ("" when none).
+  std::string link_at(Vec2 local) const;
+
   Vec2 minimum_size() const override;
   void draw(Canvas& canvas) override;
+  bool pointer_pressed(Vec2 local, int button) override;
+  void pointer_released(Vec2 local, int button, bool inside) override;
+
+  Signal<std::string> link_clicked;
 
 private:
+  // The runs as drawn: links without a colour of their own in link_color.
+  std::vector<TextSpan> shown_spans() const;
+  int wrap_width() const;
   std::vector<TextSpan> spans_;
   bool fit_content_ = false;
   HAlign h_align_ = HAlign::Left;
+  std::string pressed_link_;
 };
 
 }  // namespace zt::platform

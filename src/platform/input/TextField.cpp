@@ -312,7 +312,7 @@ void TextField::draw(Canvas& canvas) {
     canvas.fill_rect(visible(x_of(lo), x_of(hi)), theme_color("selection_color", {0.35f, 0.55f, 0.95f, 0.55f}));
   }
   if (te && canvas.renderer() && !shown.empty()) {
-    TextBlock block = te->render(canvas.renderer(), shown, ts, 0, HAlign::Left);
+    TextBlock block = te->render(canvas.renderer(), shown, ts, 0, HAlign::Left, canvas.pixel_scale());
     int tw = 0, th = 0;
     if (block.texture) SDL_QueryTexture(block.texture, nullptr, nullptr, &tw, &th);
     if (tw > 0 && block.size.w > 0) {

@@ -24,9 +24,9 @@ struct KeyWriter {
     const uint8_t b[4] = {c.r, c.g, c.b, c.a};
     out.append(reinterpret_cast<const char*>(b), 4);
   }
-  void span(std::string_view text, bool bold, bool italic) {
+  void span(std::string_view text, bool bold, bool italic, bool underline = false) {
     raw(static_cast<uint32_t>(text.size()));
-    raw(static_cast<uint8_t>((bold ? 1 : 0) | (italic ? 2 : 0)));
+    raw(static_cast<uint8_t>((bold ? 1 : 0) | (italic ? 2 : 0) | (underline ? 4 : 0)));
     out.append(text);
   }
 };
@@ -138,11 +138,12 @@ struct TextEngine::Impl {
 
   template <class MakeText>
   TextBlock block(SDL_Renderer* renderer, const std::string& lkey, const TextStyle& style, int max_width,
-                  HAlign align, const std::vector<Rgba>& colors, MakeText&& make) {
+                  HAlign align, float density, const std::vector<Rgba>& colors, MakeText&& make) {
     bkey = lkey;
     KeyWriter w{bkey};
     w.raw(renderer);
     w.raw(static_cast<uint8_t>(align));
+    w.raw(density);
     w.rgba(style.color);
     w.rgba(style.outline_color);
     for (const Rgba& c : colors) w.rgba(c);
@@ -152,7 +153,7 @@ struct TextEngine::Impl {
     b.block.size = size_of(lo.layout, style);
     b.block.line_count = static_cast<int>(lo.layout.lines.size());
     if (renderer) {
-      if (SDL_Surface* surf = text::draw_layout(faces, lo.text, lo.layout, style, align)) {
+      if (SDL_Surface* surf = text::draw_layout(faces, lo.text, lo.layout, style, align, density)) {
         b.block.texture = SDL_CreateTextureFromSurface(renderer, surf);
         if (b.block.texture) SDL_SetTextureBlendMode(b.block.texture, SDL_BLENDMODE_BLEND);
         b.bytes = static_cast<std::size_t>(surf->w) * static_cast<std::size_t>(surf->h) * 4;
@@ -204,7 +205,7 @@ const std::string& rich_key(std::string& key, const std::vector<TextSpan>& spans
   layout_key(key, style, max_width);
   KeyWriter w{key};
   w.raw(static_cast<uint32_t>(spans.size()));
-  for (const TextSpan& s : spans) w.span(s.text, s.bold, s.italic);
+  for (const TextSpan& s : spans) w.span(s.text, s.bold, s.italic, !s.link.empty());
   return key;
 }
 }  // namespace
@@ -234,20 +235,79 @@ TextSize TextEngine::measure_rich(const std::vector<TextSpan>& spans, const Text
 
 int TextEngine::line_height(const TextStyle& style) { return text::line_metrics(impl_->faces, style).line_height; }
 
+int TextEngine::widest_word(std::string_view text, const TextStyle& style) {
+  return text::widest_word(impl_->faces, impl_->breaker(), text::styled_plain(text, style), style);
+}
+
+std::string TextEngine::ellipsize(std::string_view text, const TextStyle& style, int max_width) {
+  static constexpr std::string_view kEllipsis = "\u2026";
+  std::string out;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t nl = text.find('\n', start);
+    const std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+    if (measure(line, style, 0).w <= max_width) {
+      out.append(line);
+    } else {
+      // The most whole clusters that fit with the ellipsis after them
+      // (spaces before it dropped); at the least the ellipsis alone.
+      const std::vector<std::size_t> bounds = zt::utf8::cluster_bounds(line);
+      std::string best(kEllipsis), trial;
+      std::size_t lo = 1, hi = bounds.size() >= 2 ? bounds.size() - 2 : 0;
+      while (lo <= hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        std::string_view head = line.substr(0, bounds[mid]);
+        while (!head.empty() && head.back() == ' ') head.remove_suffix(1);
+        trial.assign(head);
+        trial.append(kEllipsis);
+        if (measure(trial, style, 0).w <= max_width) {
+          best = trial;
+          lo = mid + 1;
+        } else {
+          hi = mid - 1;
+        }
+      }
+      out += best;
+    }
+    if (nl == std::string_view::npos) break;
+    out += '\n';
+    start = nl + 1;
+  }
+  return out;
+}
+
+int TextEngine::span_at(const std::vector<TextSpan>& spans, const TextStyle& style, int max_width, HAlign align,
+                        float x, float y) {
+  const std::string& k = rich_key(impl_->key, spans, style, max_width);
+  const Impl::LaidOut& lo =
+      impl_->laid_out(k, style, max_width, [&] { return text::styled_rich(spans, style); });
+  const text::Layout& l = lo.layout;
+  const float pad = static_cast<float>(std::max(0, style.outline));
+  if (l.line_height <= 0 || y < pad) return -1;
+  const auto line = static_cast<std::size_t>((y - pad) / static_cast<float>(l.line_height));
+  if (line >= l.lines.size()) return -1;
+  const float at = x - static_cast<float>(text::line_x(l, style, line, align));
+  for (const text::Seg& s : l.lines[line].segs)
+    if (at >= static_cast<float>(s.x) && at < static_cast<float>(s.x + s.w)) return lo.text.spans[s.span].source;
+  return -1;
+}
+
 TextBlock TextEngine::render(SDL_Renderer* renderer, std::string_view text, const TextStyle& style, int max_width,
-                             HAlign align) {
+                             HAlign align, float density) {
   const std::string& k = plain_key(impl_->key, text, style, max_width);
   static const std::vector<Rgba> none;
-  return impl_->block(renderer, k, style, max_width, align, none, [&] { return text::styled_plain(text, style); });
+  return impl_->block(renderer, k, style, max_width, align, density, none,
+                      [&] { return text::styled_plain(text, style); });
 }
 
 TextBlock TextEngine::render_rich(SDL_Renderer* renderer, const std::vector<TextSpan>& spans,
-                                  const TextStyle& style, int max_width, HAlign align) {
+                                  const TextStyle& style, int max_width, HAlign align, float density) {
   const std::string& k = rich_key(impl_->key, spans, style, max_width);
   std::vector<Rgba> colors;
   colors.reserve(spans.size());
   for (const TextSpan& s : spans) colors.push_back(s.color.value_or(style.color));
-  return impl_->block(renderer, k, style, max_width, align, colors, [&] { return text::styled_rich(spans, style); });
+  return impl_->block(renderer, k, style, max_width, align, density, colors,
+                      [&] { return text::styled_rich(spans, style); });
 }
 
 bool TextEngine::can_draw(char32_t cp) const {

@@ -16,7 +16,12 @@
 // - Colour emoji take the line height of the Latin face; their colours are
 //   their own (only the style's opacity applies).
 // - In rich text, bold and italic add to the style's own; a span without a
-//   colour takes the style's.
+//   colour takes the style's. A span with a link target is underlined;
+//   span_at() tells which span a point of the drawn block lies on.
+// - Blocks are laid out in UI pixels and may be drawn at a higher pixel
+//   density (a high-DPI output): the same lines, shaped again at the larger
+//   size, so text is as crisp as the borders around it. The block's size
+//   stays in UI pixels; its texture is `density` times larger.
 #include <SDL.h>
 
 #include <cstdint>
@@ -58,6 +63,7 @@ struct TextSpan {
   bool bold = false;
   bool italic = false;
   std::optional<Rgba> color;  // default: the style's colour
+  std::string link;           // a link's target (empty: not a link)
 };
 
 struct TextSize {
@@ -116,15 +122,27 @@ public:
   TextSize measure(std::string_view text, const TextStyle& style, int max_width);
   TextSize measure_rich(const std::vector<TextSpan>& spans, const TextStyle& style, int max_width);
   int line_height(const TextStyle& style);
+  // The narrowest width the text wraps to without cutting inside a word
+  // (a Thai word included): its widest unbreakable piece.
+  int widest_word(std::string_view text, const TextStyle& style);
+  // The text with each line ("\n" apart) that is wider than max_width cut
+  // after a whole grapheme cluster and closed with "…", as wide as fits.
+  // Lines that fit are left alone.
+  std::string ellipsize(std::string_view text, const TextStyle& style, int max_width);
+  // The index in `spans` of the span drawn at (x, y) of the block rendered
+  // with the same arguments (UI pixels from its top left), or -1.
+  int span_at(const std::vector<TextSpan>& spans, const TextStyle& style, int max_width, HAlign align, float x,
+              float y);
 
   // The block as a texture (cached: the same text and style are shaped once).
   // The texture stays valid until clear_cache(), or until the cache grows
   // past its budget and drops the blocks asked for least recently: render
   // again each frame rather than keeping the pointer.
+  // `density`: output pixels per UI pixel (the canvas's pixel scale).
   TextBlock render(SDL_Renderer* renderer, std::string_view text, const TextStyle& style, int max_width,
-                   HAlign align);
+                   HAlign align, float density = 1.f);
   TextBlock render_rich(SDL_Renderer* renderer, const std::vector<TextSpan>& spans, const TextStyle& style,
-                        int max_width, HAlign align);
+                        int max_width, HAlign align, float density = 1.f);
 
   // Whether some face can draw this code point (no missing-glyph box).
   bool can_draw(char32_t cp) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "core/Utf8.hpp"
 #include "platform/text/LineBreaks.hpp"
@@ -40,12 +41,14 @@ StyledText styled_plain(std::string_view text, const TextStyle& style) {
 
 StyledText styled_rich(const std::vector<TextSpan>& spans, const TextStyle& style) {
   StyledText st;
-  for (const TextSpan& sp : spans) {
+  for (std::size_t k = 0; k < spans.size(); ++k) {
+    const TextSpan& sp = spans[k];
     const auto begin = static_cast<uint32_t>(st.text.size());
     append_clean(st.text, sp.text);
     const auto end = static_cast<uint32_t>(st.text.size());
     if (end == begin) continue;
-    st.spans.push_back({begin, end, style.bold || sp.bold, style.italic || sp.italic, sp.color.value_or(style.color)});
+    st.spans.push_back({begin, end, style.bold || sp.bold, style.italic || sp.italic, sp.color.value_or(style.color),
+                        !sp.link.empty(), static_cast<uint16_t>(k)});
   }
   if (st.spans.empty()) st.spans.push_back({0, 0, style.bold, style.italic, style.color});
   return st;
@@ -144,12 +147,13 @@ public:
     for (auto& b : breaks_) b += begin;
   }
 
-  void wrap(int avail, std::vector<Line>& out) {
-    // Words: from one break offset to the next, spaces at the end included.
-    struct Word {
-      uint32_t begin, ink_end, end;
-      int ink, trail;
-    };
+  // Words: from one break offset to the next, spaces at the end included.
+  struct Word {
+    uint32_t begin, ink_end, end;
+    int ink, trail;
+  };
+
+  std::vector<Word> words() {
     std::vector<Word> words;
     std::vector<uint32_t> starts;
     starts.push_back(begin_);
@@ -168,6 +172,17 @@ public:
       w.trail = width(w.ink_end, w.end);
       words.push_back(w);
     }
+    return words;
+  }
+
+  int widest_word() {
+    int w = 0;
+    for (const Word& word : words()) w = std::max(w, word.ink);
+    return w;
+  }
+
+  void wrap(int avail, std::vector<Line>& out) {
+    const std::vector<Word> words = this->words();
     if (words.empty()) {
       out.push_back(make_line(begin_, begin_));
       return;
@@ -330,41 +345,101 @@ Layout lay_out(FontFaces& faces, ThaiBreaker& thai, const StyledText& st, const 
   return layout;
 }
 
-SDL_Surface* draw_layout(FontFaces& faces, const StyledText& st, const Layout& layout, const TextStyle& style,
-                         HAlign align) {
-  if (layout.width <= 0) return nullptr;
+int widest_word(FontFaces& faces, ThaiBreaker& thai, const StyledText& st, const TextStyle& style) {
+  std::vector<FaceChain> chains;
+  for (const SpanAttr& sp : st.spans) chains.push_back(faces.chain(sp.bold, sp.italic, style.mono));
+  int widest = 0;
+  uint32_t start = 0;
+  const auto size = static_cast<uint32_t>(st.text.size());
+  while (true) {
+    uint32_t end = start;
+    while (end < size && st.text[end] != '\n') ++end;
+    widest = std::max(widest, Paragraph(faces, thai, st, chains, style, start, end).widest_word());
+    if (end >= size) break;
+    start = end + 1;
+  }
+  return widest + 2 * std::max(0, style.outline);
+}
+
+int line_x(const Layout& layout, const TextStyle& style, std::size_t line, HAlign align) {
   const int pad = std::max(0, style.outline);
+  if (line >= layout.lines.size()) return pad;
+  const int w = layout.lines[line].width;
+  if (align == HAlign::Center) return pad + (layout.width - w) / 2;
+  if (align == HAlign::Right) return pad + layout.width - w;
+  return pad;
+}
+
+SDL_Surface* draw_layout(FontFaces& faces, const StyledText& st, const Layout& layout, const TextStyle& style,
+                         HAlign align, float density) {
+  if (layout.width <= 0) return nullptr;
+  const bool scaled = density > 0 && density != 1.f;
+  const float d = scaled ? density : 1.f;
+  auto px = [&](float v) { return scaled ? static_cast<int>(std::lround(v * d)) : static_cast<int>(v); };
+  // At another density the same lines are shaped again at the scaled size;
+  // each line keeps its place in the block.
+  TextStyle ds = style;
+  ds.size = std::max(1, px(static_cast<float>(style.size)));
+  ds.outline = style.outline > 0 ? std::max(1, px(static_cast<float>(style.outline))) : 0;
+  const int pad = std::max(0, style.outline);
+  const int dpad = std::max(0, ds.outline);
   const int lines = static_cast<int>(layout.lines.size());
-  SDL_Surface* out = new_argb(layout.width + 2 * pad, lines * layout.line_height + 2 * pad);
+  const int out_w = px(static_cast<float>(layout.width + 2 * pad));
+  SDL_Surface* out = new_argb(out_w, px(static_cast<float>(lines * layout.line_height + 2 * pad)));
   if (!out) return nullptr;
   struct Placed {
     RunImage img;
-    int x, y;
+    int x, y, w;
     uint8_t opacity;
+    uint16_t span;
   };
   std::vector<Placed> placed;
   const SDL_Color ocolor{style.outline_color.r, style.outline_color.g, style.outline_color.b, 255};
+  const int ascent = px(static_cast<float>(layout.ascent));
   for (int i = 0; i < lines; ++i) {
     const Line& line = layout.lines[static_cast<std::size_t>(i)];
-    int off = 0;
-    if (align == HAlign::Center) off = (layout.width - line.width) / 2;
-    else if (align == HAlign::Right) off = layout.width - line.width;
+    std::vector<int> xs, ws;
+    int line_w = 0;
     for (const Seg& s : line.segs) {
+      const int w = scaled ? faces.width(s.face, ds.size, st.text.substr(s.begin, s.end - s.begin)) : s.w;
+      xs.push_back(scaled ? line_w : s.x);
+      ws.push_back(w);
+      line_w += w;
+    }
+    if (!scaled) line_w = line.width;
+    const int room = out_w - 2 * dpad;
+    int off = 0;
+    if (align == HAlign::Center) off = (room - line_w) / 2;
+    else if (align == HAlign::Right) off = room - line_w;
+    const int top = dpad + px(static_cast<float>(i * layout.line_height));
+    for (std::size_t k = 0; k < line.segs.size(); ++k) {
+      const Seg& s = line.segs[k];
       const Rgba c = st.spans[s.span].color;
-      RunImage img = faces.render(s.face, style.size, pad, st.text.substr(s.begin, s.end - s.begin),
+      RunImage img = faces.render(s.face, ds.size, dpad, st.text.substr(s.begin, s.end - s.begin),
                                   SDL_Color{c.r, c.g, c.b, 255}, ocolor);
       if (!img.fill) continue;
-      const int x = pad + off + s.x;
-      const int y = pad + i * layout.line_height + layout.ascent - img.baseline;
-      placed.push_back({img, x, y, c.a});
+      placed.push_back({img, dpad + off + xs[k], top + ascent - img.baseline, ws[k], c.a, s.span});
+      placed.back().img.baseline = top + ascent;  // kept for the underline
     }
   }
   // Every outline first, then every fill, so no outline covers a letter.
-  if (pad > 0)
+  if (dpad > 0)
     for (const Placed& p : placed)
-      if (p.img.outline) blend_over(p.img.outline, out, p.x - pad, p.y - pad, style.outline_color.a);
+      if (p.img.outline) blend_over(p.img.outline, out, p.x - dpad, p.y - dpad, style.outline_color.a);
+  const int thick = std::max(1, px(static_cast<float>(style.size) / 14.f));
   for (Placed& p : placed) {
     blend_over(p.img.fill, out, p.x, p.y, p.opacity);
+    const SpanAttr& sp = st.spans[p.span];
+    if (sp.underline && p.w > 0) {
+      // A link: a line under the run, a little below the baseline.
+      SDL_Rect bar{p.x, p.img.baseline + std::max(1, thick), p.w, thick};
+      SDL_Surface* ink = new_argb(bar.w, bar.h);
+      if (ink) {
+        SDL_FillRect(ink, nullptr, SDL_MapRGBA(ink->format, sp.color.r, sp.color.g, sp.color.b, 255));
+        blend_over(ink, out, bar.x, bar.y, p.opacity);
+        SDL_FreeSurface(ink);
+      }
+    }
     p.img.release();
   }
   return out;

@@ -20,6 +20,8 @@ struct SpanAttr {
   bool bold = false;
   bool italic = false;
   Rgba color{};
+  bool underline = false;
+  uint16_t source = 0;  // index of the TextSpan it came from
 };
 
 // The text to lay out: every span's text joined, with tabs made spaces and
@@ -61,8 +63,17 @@ LineMetrics line_metrics(FontFaces& faces, const TextStyle& style);
 
 Layout lay_out(FontFaces& faces, ThaiBreaker& thai, const StyledText& st, const TextStyle& style, int max_width);
 
-// The surface of a laid-out block (null when it has no width).
+// The widest run between two break offsets, spaces left out.
+int widest_word(FontFaces& faces, ThaiBreaker& thai, const StyledText& st, const TextStyle& style);
+
+// Where line `line` of a laid-out block starts (block pixels, outline pad
+// included) when aligned.
+int line_x(const Layout& layout, const TextStyle& style, std::size_t line, HAlign align);
+
+// The surface of a laid-out block (null when it has no width), at `density`
+// output pixels per UI pixel: the same lines shaped at the scaled size on a
+// surface `density` times the block's size.
 SDL_Surface* draw_layout(FontFaces& faces, const StyledText& st, const Layout& layout, const TextStyle& style,
-                         HAlign align);
+                         HAlign align, float density = 1.f);
 
 }  // namespace zt::platform::text
