@@ -570,6 +570,10 @@ void SceneLoader::apply_props(Node& node, const Json& j, Walk& w, const std::str
     if (va == "top") l->set_v_align(VAlign::Top);
     else if (va == "center") l->set_v_align(VAlign::Center);
     else if (va == "bottom") l->set_v_align(VAlign::Bottom);
+    std::string ov = js::s(j, "overrun");
+    if (ov == "overflow") l->set_overrun(Overrun::Overflow);
+    else if (ov == "clip") l->set_overrun(Overrun::Clip);
+    else if (ov == "ellipsis") l->set_overrun(Overrun::Ellipsis);
   }
   if (auto* r = dynamic_cast<RichTextLabel*>(c)) {
     if (js::field(j, "spans")) {
@@ -581,6 +585,7 @@ void SceneLoader::apply_props(Node& node, const Json& j, Walk& w, const std::str
         span.text = js::s(sj, "text");
         span.bold = js::b(sj, "bold", false);
         span.italic = js::b(sj, "italic", false);
+        span.link = js::s(sj, "link");
         if (const Json* cv = js::field(sj, "color"))
           if (auto col = color_of(*cv)) span.color = to_rgba(*col);
         r->append(std::move(span));
@@ -593,6 +598,7 @@ void SceneLoader::apply_props(Node& node, const Json& j, Walk& w, const std::str
     b->set_text(js::s(j, "text", b->text()));
     b->set_disabled(js::b(j, "disabled", b->disabled()));
     b->set_flat(js::b(j, "flat", b->flat()));
+    b->set_autowrap(js::b(j, "autowrap", b->autowrap()));
     b->set_h_align(halign_of(js::s(j, "align"), b->h_align()));
   }
   if (auto* t = dynamic_cast<TextureRect*>(c)) {

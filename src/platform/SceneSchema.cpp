@@ -72,10 +72,11 @@ const std::vector<Group>& groups() {
         {"font_size", Kind::Number}}},
       {is<Label>(),
        {{"text", Kind::String}, {"autowrap", Kind::Bool}, {"align", Kind::String, kHAlign},
-        {"valign", Kind::String, kVAlign}}},
+        {"valign", Kind::String, kVAlign}, {"overrun", Kind::String, {"overflow", "clip", "ellipsis"}}}},
       {is<RichTextLabel>(), {{"spans", Kind::Array}, {"fit_content", Kind::Bool}, {"align", Kind::String, kHAlign}}},
       {is<Button>(),
-       {{"text", Kind::String}, {"disabled", Kind::Bool}, {"flat", Kind::Bool}, {"align", Kind::String, kHAlign}}},
+       {{"text", Kind::String}, {"disabled", Kind::Bool}, {"flat", Kind::Bool}, {"align", Kind::String, kHAlign},
+        {"autowrap", Kind::Bool}}},
       {is<TextureRect>(),
        {{"texture", Kind::String},
         {"stretch", Kind::String, {"stretch", "keep_aspect_centered", "keep_aspect_covered", "keep"}},
@@ -100,7 +101,8 @@ const std::vector<Key>& style_keys() {
 
 const std::vector<Key>& span_keys() {
   static const std::vector<Key> k = {
-      {"text", Kind::String}, {"bold", Kind::Bool}, {"italic", Kind::Bool}, {"color", Kind::Color}};
+      {"text", Kind::String}, {"bold", Kind::Bool}, {"italic", Kind::Bool}, {"color", Kind::Color},
+      {"link", Kind::String}};
   return k;
 }
 

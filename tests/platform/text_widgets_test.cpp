@@ -14,6 +14,7 @@
 #include "platform/Containers.hpp"
 #include "platform/Label.hpp"
 #include "platform/MainLoop.hpp"
+#include "platform/Scene.hpp"
 #include "platform/SceneTree.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/task/FrameClock.hpp"
@@ -264,4 +265,22 @@ TEST(TextWidgets, TextIsRasterisedAtTheOutputsPixelDensity) {
   const std::size_t rendered = t.engine.cache_stats().blocks_rendered;
   t.engine.render(pic.renderer(), text, label->text_style(), 0, HAlign::Left, 2.f);
   EXPECT_EQ(t.engine.cache_stats().blocks_rendered, rendered);
+}
+
+TEST(TextWidgets, SceneFilesSetOverrunWrappingAndLinks) {
+  SceneLoader loader(test::source_dir());
+  auto root = loader.build(Json::parse(R"({"type":"VBoxContainer","children":[
+      {"type":"Label","name":"Verdict","text":"Economy: wobbly","overrun":"ellipsis"},
+      {"type":"Label","name":"Note","text":"Cut","overrun":"clip"},
+      {"type":"Button","name":"Clue","text":"A\nVet receipt from last week","autowrap":true},
+      {"type":"RichTextLabel","name":"List","spans":[{"text":"• beer ×2  "},{"text":"USE","link":"use:beer"}]}]})"));
+  ASSERT_TRUE(root);
+  EXPECT_EQ(loader.warnings(), std::vector<std::string>{});
+  EXPECT_EQ(root->find_as<Label>("Verdict")->overrun(), Overrun::Ellipsis);
+  EXPECT_EQ(root->find_as<Label>("Note")->overrun(), Overrun::Clip);
+  EXPECT_TRUE(root->find_as<Button>("Clue")->autowrap());
+  const auto& spans = root->find_as<RichTextLabel>("List")->spans();
+  ASSERT_EQ(spans.size(), 2u);
+  EXPECT_EQ(spans[0].link, "");
+  EXPECT_EQ(spans[1].link, "use:beer");
 }
