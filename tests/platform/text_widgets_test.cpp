@@ -284,3 +284,61 @@ TEST(TextWidgets, SceneFilesSetOverrunWrappingAndLinks) {
   EXPECT_EQ(spans[0].link, "");
   EXPECT_EQ(spans[1].link, "use:beer");
 }
+
+// A long page of rich text in a vertical list: it wraps to the list's width
+// less the bar, the list scrolls over all of it, and a drag that starts on
+// a link scrolls without clicking it.
+TEST(TextWidgets, ALongRichPageWrapsInsideAVerticalListAndScrolls) {
+  test::TestServices svc;
+  svc->get<FrameClock>().use_stepped();
+  TextTree t;
+  t.tree.set_services(&*svc);
+  t.tree.set_viewport_size({390, 844});
+  MainLoop loop(*svc, t.tree);
+  auto* list = t.tree.root().add<ScrollContainer>("Scroll", ScrollAxis::Vertical);
+  list->set_anchors_preset(Preset::FullRect);
+  list->set_offsets(0, 100, 0, -344);  // 390 x 400
+  auto* page = list->add<RichTextLabel>("List");
+  page->set_fit_content(true);
+  for (int i = 0; i < 30; ++i) {
+    page->add_text("\u2022 Souvenir number " + std::to_string(i) + " from a temple fart that nobody forgot  ");
+    page->add_link("USE", "use:" + std::to_string(i));
+    page->add_text("\n");
+  }
+  std::vector<std::string> clicked;
+  page->link_clicked.connect([&](const std::string& target) { clicked.push_back(target); });
+  loop.step(1.0 / 60);
+  loop.step(1.0 / 60);
+
+  EXPECT_FLOAT_EQ(page->size().x, 390 - 6);
+  const TextSize need = t.engine.measure_rich(page->spans(), page->text_style(), 384);
+  EXPECT_FLOAT_EQ(page->size().y, static_cast<float>(need.h));
+  EXPECT_FLOAT_EQ(list->max_scroll(), static_cast<float>(need.h - 400));
+
+  // Find a USE on screen by its target, then drag from it.
+  Vec2 link;
+  for (float y = 2; y < 400 && link == Vec2{}; y += 4)
+    for (float x = 0; x < 384; x += 4)
+      if (page->link_at({x, y}) == "use:5") {
+        link = {x, y + 100};
+        break;
+      }
+  ASSERT_NE(link, Vec2{});
+  loop.input().push(InputEvent::pointer_button(link, true, 1, true));
+  loop.step(1.0 / 60);
+  for (int i = 1; i <= 5; ++i) {
+    loop.input().push(InputEvent::pointer_motion(link - Vec2{0, 20.f * static_cast<float>(i)}, true));
+    loop.step(1.0 / 60);
+  }
+  loop.run_frames(10);
+  loop.input().push(InputEvent::pointer_button(link - Vec2{0, 100}, false, 1, true));
+  loop.step(1.0 / 60);
+  EXPECT_FLOAT_EQ(list->scroll(), 100);
+  EXPECT_TRUE(clicked.empty());
+  // Still a link to click where it now stands.
+  const Vec2 now = link - Vec2{0, 100};
+  loop.input().push(InputEvent::pointer_button(now, true, 1, true));
+  loop.input().push(InputEvent::pointer_button(now, false, 1, true));
+  loop.step(1.0 / 60);
+  EXPECT_EQ(clicked, std::vector<std::string>{"use:5"});
+}
