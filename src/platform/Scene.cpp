@@ -628,6 +628,11 @@ void SceneLoader::apply_props(Node& node, const Json& j, Walk& w, const std::str
     else if (a == "center") bx->set_alignment(BoxAlign::Center);
     else if (a == "end") bx->set_alignment(BoxAlign::End);
   }
+  if (auto* sc = dynamic_cast<ScrollContainer*>(c)) {
+    std::string axis = js::s(j, "axis");
+    if (axis == "vertical") sc->set_axis(ScrollAxis::Vertical);
+    else if (axis == "horizontal") sc->set_axis(ScrollAxis::Horizontal);
+  }
   if (auto* f = dynamic_cast<TextField*>(c)) {
     if (const Json* v = js::field(j, "text"); v && v->is_string()) f->set_text(v->get<std::string>());
     f->set_secret(js::b(j, "secret", f->secret()));

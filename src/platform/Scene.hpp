@@ -26,7 +26,7 @@
 //                          "fonts": {item: "regular" | "bold"} },
 //     ...the type's own keys (text, autowrap, align, valign, spans, fit_content,
 //        disabled, flat, texture, stretch, expand, color, min, max, value,
-//        columns, alignment, margins, layer, secret),
+//        columns, alignment, margins, layer, secret, axis),
 //     "children": [ ... ] }
 // Colours are [r,g,b] or [r,g,b,a] as fractions of 1. SceneSchema lists
 // every key; an unknown key, a value of the wrong kind or an unknown name

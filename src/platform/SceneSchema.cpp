@@ -87,6 +87,7 @@ const std::vector<Group>& groups() {
       {is<BoxContainer>(), {{"alignment", Kind::String, {"begin", "center", "end"}}}},
       {is<MarginContainer>(), {{"margins", Kind::Four}}},
       {is<TextField>(), {{"text", Kind::String}, {"secret", Kind::Bool}}},
+      {is<ScrollContainer>(), {{"axis", Kind::String, {"horizontal", "vertical"}}}},
   };
   return g;
 }
