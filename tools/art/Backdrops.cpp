@@ -526,7 +526,7 @@ void splash(Svg& s) {
   draw_figure(s, man_body(), zovrek_look(), pose_for("cheer", true));
   s.close();
   s.open(translate(740, 340) + " scale(1.3)");
-  draw_figure(s, woman_body(), woman_look("ploy"), pose_for("show", false));
+  draw_figure(s, woman_body("ploy"), woman_look("ploy"), pose_for("show", false));
   s.close();
   s.open(translate(990, 420) + " scale(1.5)");
   draw_buffalo(s);

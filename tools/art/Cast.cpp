@@ -33,36 +33,42 @@ Look woman_look(const std::string& id) {
     k.top = "#ff7eb0"; k.bottom = "#fbf3ea"; k.bottom_accent = "#ff7eb0"; k.shoes = "#f2b134";
     k.hair_style = Hair::LongStraight; k.top_style = Top::OffShoulder; k.bottom_style = Bottom::MiniSkirt;
     k.shoe_style = Shoes::Strappy; k.necklace = true; k.studs = true; k.accent = "#ff7eb0";
+    k.eyes = Eyes::Almond; k.brow_w = 2.4; k.lips_w = 0.95;
     k.bag = "#e8453c";
   } else if (id == "mint") {  // the office girl: bob, glasses, mint shirt dress
     k.skin = "#f6d3b3"; k.hair = "#2b2d42"; k.lips = "#d9576b";
     k.top = "#7fd8be"; k.top_accent = "#2f8f7a"; k.bottom = "#7fd8be"; k.bottom_accent = "#4fb89c";
     k.shoes = "#2f8f7a"; k.hair_style = Hair::Bob; k.top_style = Top::ShirtDress;
     k.bottom_style = Bottom::DressSkirt; k.shoe_style = Shoes::Sneakers; k.glasses = true; k.accent = "#2f8f7a";
+    k.eyes = Eyes::Bright; k.brow_w = 2.8; k.lips_w = 0.9;
     k.bag = "#8d6e63";
   } else if (id == "fern") {  // sporty: high ponytail, crop top, denim shorts
     k.skin = "#d79f72"; k.hair = "#3b2417"; k.lips = "#c4475a";
     k.top = "#ff8a3d"; k.top_accent = "#fff3d6"; k.bottom = "#4a78c2"; k.bottom_accent = "#8fb3ea";
     k.shoes = "#ff8a3d"; k.hair_style = Hair::Ponytail; k.top_style = Top::CropTank;
     k.bottom_style = Bottom::DenimShorts; k.shoe_style = Shoes::Sneakers; k.headband = true; k.accent = "#3fc1c9";
+    k.eyes = Eyes::Round; k.brow_w = 3.6; k.lips_w = 1.15; k.freckles = true;
     k.bag = "#3fc1c9";
   } else if (id == "namwan") {  // sugar-sweet: wavy hair, big bow, polka dots
     k.skin = "#f5cfa9"; k.hair = "#7a4a2a"; k.lips = "#ff6f91";
     k.top = "#ffe28a"; k.top_accent = "#ffffff"; k.bottom = "#ffe28a"; k.bottom_accent = "#ffffff";
     k.shoes = "#ff8fb1"; k.hair_style = Hair::WavyBow; k.top_style = Top::PuffDress;
     k.bottom_style = Bottom::PuffSkirt; k.shoe_style = Shoes::Flats; k.bow = true; k.studs = true;
+    k.eyes = Eyes::Big; k.brow_w = 2.2; k.lips_w = 0.8;
     k.accent = "#ff8fb1"; k.bag = "#ff8fb1";
   } else if (id == "fa") {  // traditional: hair in a bun with jasmine, sabai and pha sin
     k.skin = "#e2ad80"; k.hair = "#231a1f"; k.lips = "#c8405a";
     k.top = "#5bb8e8"; k.top_accent = "#3d7fc4"; k.bottom = "#6b3fa0"; k.bottom_accent = "#d4a017";
     k.shoes = "#d4a017"; k.hair_style = Hair::Bun; k.top_style = Top::Sabai; k.bottom_style = Bottom::PhaSin;
     k.shoe_style = Shoes::Flats; k.flower = true; k.studs = true; k.accent = "#ffffff";
+    k.eyes = Eyes::Soft; k.brow_w = 2.3; k.lips_w = 0.95;
     k.bag = "#d4a017";
   } else if (id == "may") {  // the party girl: auburn waves, red dress, gold hoops
     k.skin = "#eab58c"; k.hair = "#7b2d26"; k.lips = "#d11f3c";
     k.top = "#e63946"; k.bottom = "#e63946"; k.bottom_accent = "#b52a35"; k.shoes = "#2b2b2b";
     k.hair_style = Hair::WavyLong; k.top_style = Top::Bodycon; k.bottom_style = Bottom::TightSkirt;
     k.shoe_style = Shoes::Heels; k.hoops = true; k.necklace = true; k.accent = "#e63946";
+    k.eyes = Eyes::Cat; k.brow_w = 3.0; k.lips_w = 1.25; k.mole = true;
     k.bag = "#f2c14e";
   } else {  // the shared wife: orange tee, purple sarong, flip-flops
     k.skin = "#e8b088"; k.hair = "#2a1d1a"; k.lips = "#d0506a";
@@ -75,13 +81,17 @@ Look woman_look(const std::string& id) {
 
 namespace {
 
-HandGoal hang(bool man) { return man ? HandGoal{Anchor::Shoulder, 18, 60, 1, 0.2} : HandGoal{Anchor::Shoulder, 9, 63, 1, 0.2}; }
+// Arms hang clear of the body, so the figure reads as a figure at stage size.
+HandGoal hang(bool man) { return man ? HandGoal{Anchor::Shoulder, 26, 58, 1, 0.2} : HandGoal{Anchor::Shoulder, 14, 62, 1, 0.2}; }
 HandGoal on_hip() { return {Anchor::Hip, 5, -2, 1, 0.1}; }
+constexpr Hand OPEN = Hand::Open, POINT = Hand::Point;
 
 }  // namespace
 
-// One skeleton per pose. The wife's versions differ only where she would
-// stand differently (a hand on her hip, a purse instead of banknotes).
+// One skeleton per pose. Where a pose means a gesture the arms stand away
+// from the body and the hands say it: an open hand waves, shows or talks, a
+// finger points, fists cheer or shake. The wife's versions differ where she
+// would stand differently (a hand on her hip, a purse instead of banknotes).
 Pose pose_for(const std::string& id, bool man) {
   Pose p;
   p.id = id;
@@ -96,64 +106,81 @@ Pose pose_for(const std::string& id, bool man) {
     p.face = Face::Grin;
     p.extras = Sparkle | Bounce;
   } else if (id == "cheer0") {
-    p.hand[0] = p.hand[1] = {Anchor::Shoulder, 16, -34, 0.4, 1};
+    p.hand[0] = p.hand[1] = {Anchor::Shoulder, 22, -30, 0.6, 1, OPEN};
     p.dy = 4;
     p.foot[0] = p.foot[1] = {5, 0, 1, 0};
     p.face = Face::Excited;
   } else if (id == "hold") {
-    p.hand[0] = p.hand[1] = {Anchor::Chest, -3, 14, 0.6, 1};
-    p.face = man ? Face::Sheepish : Face::Smile;
+    // Holding it up and out: the banknotes fanned, the purse dangling.
+    p.hand[1] = man ? HandGoal{Anchor::Shoulder, 40, 4, 0.6, 1} : HandGoal{Anchor::Shoulder, 34, 30, 1, 0.4};
+    p.hand[0] = man ? HandGoal{Anchor::HeadSide, -4, 2, 1, 0.6, OPEN} : on_hip();
+    p.head_tilt = man ? -6 : 4;
+    p.face = man ? Face::Sheepish : Face::Smug;
     p.held = man ? Held::Notes : Held::Purse;
     if (man) p.extras = Sweat;
   } else if (id == "hurt") {
-    p.lean = -7;
-    p.dy = 3;
-    p.head_tilt = -10;
-    p.hand[1] = {Anchor::Chest, -2, 4, 0.3, 1};
-    p.hand[0] = {Anchor::Shoulder, 34, 36, 1, 0};
-    p.foot[0] = {-1, 0, 1, 0};
-    p.foot[1] = {4, -4, 1, 0};
+    if (man) {
+      // Oh no: a hand to his head, the other flung out.
+      p.lean = -7;
+      p.dy = 3;
+      p.head_tilt = -10;
+      p.hand[1] = {Anchor::HeadSide, -6, 6, 1, 0.5, OPEN};
+      p.hand[0] = {Anchor::Shoulder, 40, 26, 1, 0, OPEN};
+      p.foot[0] = {-1, 0, 1, 0};
+      p.foot[1] = {4, -4, 1, 0};
+      p.extras = Tears | Sweat;
+    } else {
+      // Upset: stiff arms, fists clenched down at her sides, a stamp of the
+      // foot, tears of rage and steam.
+      p.dy = 2;
+      p.head_sink = 3;
+      p.hand[0] = p.hand[1] = {Anchor::Shoulder, 30, 52, 1, 0};
+      p.foot[0] = {2, 0, 1, 0};
+      p.foot[1] = {6, -12, 1, 0};
+      p.extras = Tears | Steam;
+    }
     p.face = Face::Hurt;
-    p.extras = Tears | Sweat;
   } else if (id == "interact") {
-    p.hand[1] = {Anchor::Shoulder, 22, -46, 1, 0.8};
+    // A wave, high and clear of the head.
+    p.hand[1] = {Anchor::Shoulder, 38, -58, 1, 0.6, OPEN};
     if (!man) p.hand[0] = on_hip();
     p.head_tilt = 4;
     p.face = Face::Excited;
     p.extras = WaveArcs;
   } else if (id == "talk") {
-    p.hand[1] = {Anchor::Shoulder, 44, 2, 0.2, 1};
-    if (!man) p.hand[0] = on_hip();
+    p.hand[1] = {Anchor::Shoulder, 46, -4, 0.3, 1, OPEN};
+    p.hand[0] = man ? HandGoal{Anchor::Shoulder, 34, 30, 1, 0.3, OPEN} : on_hip();
     p.head_tilt = 5;
     p.face = Face::Talk;
     p.extras = Speech;
   } else if (id == "think") {
-    p.hand[1] = {Anchor::Chin, 6, 8, 0, 1};
-    p.hand[0] = {Anchor::Belly, -16, 2, 0, 1};
+    p.hand[1] = {Anchor::Chin, 6, 8, 0, 1, POINT};
+    p.hand[0] = on_hip();
     p.head_tilt = 7;
     p.face = Face::Think;
     p.extras = Hmm;
   } else if (id == "walk0" || id == "walk1") {
-    int a = id == "walk0" ? 0 : 1, b = 1 - a;
-    p.lean = a == 0 ? -3 : 3;
-    p.dy = -3;
-    // The leg on side a steps up with its knee out; the arms swing opposite.
-    p.dx = a == 0 ? -5 : 5;
-    p.dy = -2;
-    p.hand[a] = {Anchor::Shoulder, man ? 8.0 : -4.0, 63, 1, 0.1};
-    p.hand[b] = {Anchor::Shoulder, man ? 30.0 : 20.0, 58, 1, 0.1};
-    p.foot[a] = {3, -14, 1, 0};
-    p.foot[b] = {-1, 0, 1, 0};
+    // A stride: one foot planted, the other lifted behind it, the arms
+    // swinging against the legs, the body riding on the planted leg.
+    const int a = id == "walk0" ? 0 : 1, b = 1 - a;
+    p.lean = a == 0 ? -4 : 4;
+    p.dx = a == 0 ? -6 : 6;
+    p.dy = -4;
+    p.hand[b] = {Anchor::Shoulder, man ? 20.0 : 14.0, 44, 1, 0.6};  // swung forward, bent
+    p.hand[a] = {Anchor::Shoulder, man ? 28.0 : 20.0, 60, 1, 0.1};  // swung back, straight
+    p.foot[a] = {0, -26, 1, 0, 0.62};                              // lifted, its knee toward us
+    p.foot[b] = {8, 0, 1, 0};                                      // planted
     p.extras = Dust;
     p.face = Face::Smile;
   } else if (id == "wide") {
-    p.hand[0] = p.hand[1] = {Anchor::Shoulder, 44, -20, 0, 1};
+    p.hand[0] = p.hand[1] = {Anchor::Shoulder, 44, -20, 0, 1, OPEN};
     p.foot[0] = p.foot[1] = {8, 0, 1, 0};
     p.face = Face::Wide;
     p.extras = Shock | Sweat;
   } else if (id == "show") {
+    // Showing it off: an open hand held out, palm up.
     p.hand[0] = on_hip();
-    p.hand[1] = {Anchor::Shoulder, 54, 12, 0, 1};
+    p.hand[1] = {Anchor::Shoulder, 56, 4, 0, 1, OPEN};
     p.foot[0] = {-12, -2, -1, 0};
     p.lean = 4;
     p.head_tilt = -6;
@@ -162,23 +189,23 @@ Pose pose_for(const std::string& id, bool man) {
   } else if (id == "duck") {
     p.dy = 34;
     p.head_sink = 10;
-    p.hand[0] = p.hand[1] = {Anchor::HeadSide, -2, -4, 1, 0.4};
+    p.hand[0] = p.hand[1] = {Anchor::HeadSide, -2, -4, 1, 0.4, OPEN};
     p.foot[0] = p.foot[1] = {14, 0, 1, 0};
     p.face = Face::Shut;
     p.extras = Sweat;
   } else if (id == "fall") {
     p.rot = -24;
     p.dx = 26;
-    p.hand[0] = {Anchor::Shoulder, 26, -52, 1, 0};
-    p.hand[1] = {Anchor::Shoulder, 46, -26, 0, 1};
+    p.hand[0] = {Anchor::Shoulder, 26, -52, 1, 0, OPEN};
+    p.hand[1] = {Anchor::Shoulder, 46, -26, 0, 1, OPEN};
     p.foot[1] = {22, -44, 1, -0.3};
     p.foot[0] = {-2, 0, 1, 0};
     p.face = Face::Scream;
     p.extras = Shock | SpeedRight;
   } else if (id == "fallDown") {
     p.lying = true;
-    p.hand[0] = {Anchor::Shoulder, 40, -28, 1, 0};
-    p.hand[1] = {Anchor::Shoulder, 46, 6, 1, 0};
+    p.hand[0] = {Anchor::Shoulder, 40, -28, 1, 0, OPEN};
+    p.hand[1] = {Anchor::Shoulder, 46, 6, 1, 0, OPEN};
     p.foot[0] = {12, 0, 1, 0};
     p.foot[1] = {18, -4, 1, 0};
     p.face = Face::Dizzy;
@@ -187,7 +214,7 @@ Pose pose_for(const std::string& id, bool man) {
     // A star jump: arms and legs flung wide.
     p.dy = -12;
     p.foot[0] = p.foot[1] = {20, -24, 1, 0};
-    p.hand[0] = p.hand[1] = {Anchor::Shoulder, 50, -36, 1, 0};
+    p.hand[0] = p.hand[1] = {Anchor::Shoulder, 50, -36, 1, 0, OPEN};
     p.face = Face::Grin;
     p.extras = Sparkle | Bounce;
   } else if (id == "run0") {
@@ -204,8 +231,8 @@ Pose pose_for(const std::string& id, bool man) {
     p.dy = 26;
     p.foot[0] = {46, -6, 0, -1};
     p.foot[1] = {-6, 0, 1, -1};
-    p.hand[0] = {Anchor::Shoulder, 40, -30, 0, 1};
-    p.hand[1] = {Anchor::Shoulder, 44, -10, 0, 1};
+    p.hand[0] = {Anchor::Shoulder, 40, -30, 0, 1, OPEN};
+    p.hand[1] = {Anchor::Shoulder, 44, -10, 0, 1, OPEN};
     p.face = Face::Whoa;
     p.extras = Dust | SpeedRight;
   }
@@ -325,11 +352,12 @@ void draw_buffalo(Svg& s) {
 }
 
 void add_cast(std::vector<Picture>& out) {
-  const Body mb = man_body(), wb = woman_body();
+  const Body mb = man_body();
   const Look man = zovrek_look();
   add_character(out, "cast/zovrek_", mb, man, kManPoses, true);
-  add_character(out, "cast/wife_", wb, woman_look("wife"), kWifePoses, false);
-  for (const auto& c : kCasts) add_character(out, "cast/women/" + c + "/wife_", wb, woman_look(c), kWifePoses, false);
+  add_character(out, "cast/wife_", woman_body(), woman_look("wife"), kWifePoses, false);
+  for (const auto& c : kCasts)
+    add_character(out, "cast/women/" + c + "/wife_", woman_body(c), woman_look(c), kWifePoses, false);
   // Drawn on its 170 box, shown up to 300 wide (the buffalo boss game).
   Svg b(170, 170);
   b.set_size(300, 300);

@@ -28,7 +28,29 @@ Body man_body() {
   return b;
 }
 
-Body woman_body() { return Body{}; }
+Body woman_body(const std::string& cast) {
+  Body b;
+  if (cast == "ploy") {  // slender and long-legged
+    b.torso = 60, b.shoulder = 24, b.chest = 22, b.waist = 15, b.hip = 21, b.thigh = 46, b.shin = 44;
+    b.head_rx = 35, b.head_ry = 40;
+  } else if (cast == "mint") {  // small and neat, a round face
+    b.torso = 56, b.shoulder = 23, b.chest = 22, b.waist = 17, b.hip = 21, b.thigh = 40, b.shin = 38;
+    b.upper_arm = 31, b.forearm = 29, b.head_rx = 38, b.head_ry = 39;
+  } else if (cast == "fern") {  // athletic: square shoulders, strong limbs
+    b.torso = 62, b.shoulder = 29, b.chest = 25, b.waist = 19, b.hip = 22, b.thigh = 45, b.shin = 44;
+    b.arm_w = 13.5, b.leg_w = 15.5, b.hand_r = 8.6, b.head_rx = 35, b.head_ry = 39;
+  } else if (cast == "namwan") {  // short and soft, a big round head
+    b.torso = 54, b.shoulder = 24, b.chest = 25, b.waist = 21, b.belly = 2, b.hip = 25, b.thigh = 37, b.shin = 35;
+    b.upper_arm = 30, b.forearm = 28, b.arm_w = 12.5, b.leg_w = 15, b.head_rx = 40, b.head_ry = 40;
+  } else if (cast == "fa") {  // tall and willowy, a long neck and an oval face
+    b.torso = 64, b.shoulder = 24, b.chest = 22, b.waist = 15, b.hip = 21, b.thigh = 47, b.shin = 46;
+    b.neck = 12, b.arm_w = 11, b.leg_w = 13, b.head_rx = 33, b.head_ry = 41;
+  } else if (cast == "may") {  // curvy: full bust and hips, a small waist
+    b.torso = 62, b.shoulder = 26, b.chest = 28, b.waist = 16, b.hip = 29, b.hip_joint = 16, b.thigh = 44,
+    b.shin = 42, b.leg_w = 15.5, b.head_rx = 35, b.head_ry = 40;
+  }
+  return b;
+}
 
 namespace {
 
@@ -123,7 +145,7 @@ Rig build_rig(const Body& b, const Pose& pose) {
     r.hip[i] = r.local({s * b.hip_joint, 2});
     const FootGoal& f = pose.foot[i];
     Pt spot{W / 2 + pose.dx + s * (b.hip_joint + 3 + f.ox), GROUND - FOOT_H + f.oy};
-    r.knee[i] = solve_joint(r.hip[i], spot, b.thigh, b.shin, {s * f.hint_x, f.hint_y}, r.ankle[i]);
+    r.knee[i] = solve_joint(r.hip[i], spot, b.thigh * f.fore, b.shin, {s * f.hint_x, f.hint_y}, r.ankle[i]);
   }
   r.neck_base = r.local({0, -b.torso + 2});
   r.head_angle = pose.lean + pose.head_tilt;
@@ -360,9 +382,50 @@ void hair_front(Svg& s, const Rig& r, const Look& k) {
 void eye(Svg& s, const Look& k, Face f, double x, double y, double sd) {
   // sd: -1 for the eye on the picture's left, +1 for the right one.
   auto dot = [&](double rx, double ry) {
-    s.ellipse(x, y, rx, ry, flat(INK));
-    s.circle(x + 1.4, y - ry * 0.35, rx * 0.36, flat(WHITE));
-    if (!k.man) s.path(Path().M(x + sd * rx * 0.7, y - ry * 0.6).L(x + sd * (rx + 4), y - ry - 2), line(INK, 2));
+    if (k.man) {
+      s.ellipse(x, y, rx, ry, flat(INK));
+      s.circle(x + 1.4, y - ry * 0.35, rx * 0.36, flat(WHITE));
+      return;
+    }
+    // Each woman's own eyes.
+    switch (k.eyes) {
+      case Eyes::Round:
+        s.ellipse(x, y, rx, ry, flat(INK));
+        s.circle(x + 1.4, y - ry * 0.35, rx * 0.36, flat(WHITE));
+        s.path(Path().M(x + sd * rx * 0.7, y - ry * 0.6).L(x + sd * (rx + 4), y - ry - 2), line(INK, 2));
+        break;
+      case Eyes::Almond:  // long, with a heavy upper lid and two lashes
+        s.ellipse(x, y, rx * 1.25, ry * 0.78, flat(INK));
+        s.circle(x + 1.6, y - ry * 0.25, rx * 0.34, flat(WHITE));
+        s.path(Path().M(x - rx * 1.45, y - ry * 0.2).Q(x, y - ry * 1.25, x + rx * 1.45, y - ry * 0.2), line(INK, 2.6));
+        for (double d : {0.9, 1.35})
+          s.path(Path().M(x + sd * rx * d, y - ry * 0.55).L(x + sd * (rx * d + 3.5), y - ry - 1.5), line(INK, 1.8));
+        break;
+      case Eyes::Cat:  // tilted up at the outer corner, a winged liner
+        s.ellipse(x, y, rx * 1.15, ry * 0.85, flat(INK), sd * -14);
+        s.circle(x + 1.4, y - ry * 0.3, rx * 0.34, flat(WHITE));
+        s.path(Path().M(x - sd * rx * 1.1, y - ry * 0.1).Q(x, y - ry * 1.2, x + sd * (rx * 1.2 + 6), y - ry * 0.95),
+               line(INK, 2.8));
+        break;
+      case Eyes::Big:  // big and sparkling, lashes above and below
+        s.ellipse(x, y, rx * 1.25, ry * 1.2, flat(INK));
+        s.circle(x + 1.8, y - ry * 0.45, rx * 0.46, flat(WHITE));
+        s.circle(x - 1.8, y + ry * 0.4, rx * 0.2, flat(WHITE));
+        for (double d : {0.5, 0.95, 1.3})
+          s.path(Path().M(x + sd * rx * d, y - ry * 1.0).L(x + sd * (rx * d + 3), y - ry * 1.55), line(INK, 1.8));
+        s.path(Path().M(x + sd * rx * 1.1, y + ry * 0.7).L(x + sd * (rx * 1.1 + 3), y + ry * 1.05), line(INK, 1.5));
+        break;
+      case Eyes::Soft:  // calm, half under a lowered lid
+        s.ellipse(x, y + ry * 0.15, rx, ry * 0.75, flat(INK));
+        s.circle(x + 1.2, y, rx * 0.3, flat(WHITE));
+        s.path(Path().M(x - rx * 1.35, y - ry * 0.05).Q(x, y - ry * 0.6, x + rx * 1.35, y - ry * 0.05), line(INK, 2.4));
+        s.path(Path().M(x + sd * rx * 1.2, y - ry * 0.15).L(x + sd * (rx * 1.2 + 3.5), y - ry * 0.55), line(INK, 1.8));
+        break;
+      case Eyes::Bright:  // small and quick, a bright catch-light
+        s.ellipse(x, y, rx * 0.85, ry * 0.85, flat(INK));
+        s.circle(x + 1.2, y - ry * 0.3, rx * 0.4, flat(WHITE));
+        break;
+    }
   };
   switch (f) {
     case Face::Smile:
@@ -410,7 +473,7 @@ void eye(Svg& s, const Look& k, Face f, double x, double y, double sd) {
 
 void brow(Svg& s, const Look& k, Face f, double x, double y, double sd) {
   const std::string c = k.man ? k.hair : shade(k.hair, 0.8);
-  const double w = k.man ? 4.2 : 2.6;
+  const double w = k.man ? 4.2 : k.brow_w;
   double in = -sd;  // the end toward the nose
   double inner_dy = 0, outer_dy = 0, lift = 0;
   switch (f) {
@@ -425,8 +488,14 @@ void brow(Svg& s, const Look& k, Face f, double x, double y, double sd) {
     case Face::Whoa:
       lift = -7;
       break;
-    case Face::Sheepish:
     case Face::Hurt:
+      if (!k.man) {  // upset: the brows knit down hard
+        inner_dy = 5;
+        outer_dy = -4;
+        break;
+      }
+      [[fallthrough]];
+    case Face::Sheepish:
     case Face::Pout:
       inner_dy = -5;
       outer_dy = 2;
@@ -481,6 +550,15 @@ void mouth(Svg& s, const Look& k, Face f, double y) {
       s.path(Path().M(-7, y - 4).Q(0, y - 7, 7, y - 4).L(6, y - 1).Q(0, y - 2, -6, y - 1).Z(), flat(WHITE));
       break;
     case Face::Hurt: {
+      if (!k.man) {
+        // A wail through clenched teeth: wide, square and turned down.
+        Path d;
+        d.M(-12, y + 9).L(-9, y).Q(0, y - 3, 9, y).L(12, y + 9).Q(0, y + 6, -12, y + 9).Z();
+        s.path(d, inked(MOUTH, 2.2));
+        s.path(Path().M(-9, y + 0.5).Q(0, y - 2.5, 9, y + 0.5).L(9.6, y + 3).Q(0, y + 0.5, -9.6, y + 3).Z(), flat(WHITE));
+        s.path(d, line(k.lips, 1.6));
+        break;
+      }
       Path d;
       d.M(-11, y + 7).C(-7, y - 3, 7, y - 3, 11, y + 7).Q(0, y + 3, -11, y + 7).Z();
       s.path(d, inked(MOUTH, 2.2));
@@ -558,7 +636,14 @@ void head(Svg& s, const Rig& r, const Look& k) {
     s.path(Path().M(-2, ry * 0.28).Q(1, ry * 0.34, 3, ry * 0.28), line(shade(k.skin, 0.7), 2));
   }
   double my = ry * (k.man ? 0.58 : 0.52);
+  if (!k.man && k.lips_w != 1) s.open(scale_about(k.lips_w, 1, 0, my));
   mouth(s, k, f, my);
+  if (!k.man && k.lips_w != 1) s.close();
+  if (k.freckles)
+    for (int i = 0; i < 2; ++i)
+      for (Pt q : {Pt{-4, -2}, Pt{2, -4}, Pt{5, 1}, Pt{-1, 2}})
+        s.circle(side(i) * rx * 0.55 + q.x, ry * 0.3 + q.y, 1.1, flat(shade(k.skin, 0.62)));
+  if (k.mole) s.circle(rx * 0.3, my + 6, 1.6, flat(INK));
   if (k.man) {
     // Ginger moustache.
     for (int i = 0; i < 2; ++i) {
@@ -933,6 +1018,44 @@ void torso(Svg& s, const Rig& r, const Look& k) {
   s.close();
 }
 
+// A hand at the end of its forearm. A fist is a ball with the thumb on the
+// side toward the body; an open hand spreads four fingers along the forearm
+// and its thumb to the body's side; a pointing hand is a fist with the
+// index finger out.
+void draw_hand(Svg& s, const Rig& r, const Look& k, int i, Hand shape) {
+  const double hr = r.b.hand_r;
+  const Pt wr = r.wrist[i], fore = wr - r.elbow[i];
+  const double fl = fore.len();
+  const Pt u = fl > 1e-6 ? fore * (1.0 / fl) : Pt{0, 1};
+  Pt n{-u.y, u.x};  // across the hand, toward the body
+  if ((n.x > 0) != (side(i) < 0)) n = n * -1.0;
+  auto finger = [&](Pt from, Pt to, double w) { return std::pair<std::vector<Pt>, double>{{from, to}, w}; };
+  std::vector<std::pair<std::vector<Pt>, double>> fingers;
+  Pt palm = wr;
+  double palm_r = hr;
+  if (shape == Hand::Open) {
+    palm = wr + u * (hr * 0.25);
+    palm_r = hr * 0.92;
+    for (double a : {-38.0, -13.0, 13.0, 38.0}) {
+      const double rad = a * std::numbers::pi / 180;
+      const Pt d = u * std::cos(rad) + n * std::sin(rad);
+      const double len = std::fabs(a) > 20 ? hr * 1.25 : hr * 1.55;
+      fingers.push_back(finger(palm + d * (palm_r * 0.4), palm + d * (palm_r + len), hr * 0.46));
+    }
+    fingers.push_back(finger(palm + n * (palm_r * 0.3), palm + (n * 0.9 + u * 0.35) * (palm_r + hr * 0.8), hr * 0.5));
+  } else if (shape == Hand::Point) {
+    fingers.push_back(finger(wr + u * (hr * 0.3), wr + u * (hr * 2.5), hr * 0.5));
+  }
+  const double edge = 2.4;  // fingers take a finer outline than the limbs
+  for (const auto& [pts, w] : fingers) s.path(Path().M(pts[0]).L(pts[1]), line(INK, w + 2 * edge));
+  s.circle(palm, palm_r, inked(k.skin));
+  for (const auto& [pts, w] : fingers) s.path(Path().M(pts[0]).L(pts[1]), line(k.skin, w));
+  if (shape != Hand::Open) {
+    const Pt th = wr + n * (hr * 0.85) + u * (-hr * 0.15);
+    s.circle(th, hr * 0.42, inked(k.skin, 2.2));
+  }
+}
+
 void arm(Svg& s, const Rig& r, const Look& k, int i) {
   const Body& b = r.b;
   Pt sh = r.shoulder[i], el = r.elbow[i], wr = r.wrist[i];
@@ -960,22 +1083,13 @@ void arm(Svg& s, const Rig& r, const Look& k, int i) {
       flower(s, m, 7, k.top_accent, "#e0503c");
     }
   }
-  s.circle(wr, b.hand_r, inked(k.skin));
-  // A thumb on the side toward the body, so the hands read as hands.
-  Pt fore = wr - el;
-  double fl = fore.len();
-  if (fl > 1e-6) {
-    Pt u = fore * (1.0 / fl);
-    Pt n{-u.y, u.x};
-    double sd = side(i);
-    if ((n.x > 0) != (sd < 0)) n = n * -1.0;
-    Pt th = wr + n * (b.hand_r * 0.85) + u * (-b.hand_r * 0.15);
-    s.circle(th, b.hand_r * 0.42, inked(k.skin, 2.2));
-  }
+  draw_hand(s, r, k, i, r.pose.hand[i].shape);
 }
 
 void held_item(Svg& s, const Rig& r, const Look& k) {
-  Pt m = lerp(r.wrist[0], r.wrist[1], 0.5);
+  // Held in both hands when they meet, else up in the right one.
+  const bool one_hand = (r.wrist[0] - r.wrist[1]).len() > 40;
+  Pt m = one_hand ? r.wrist[1] + Pt{0, -r.b.hand_r} : lerp(r.wrist[0], r.wrist[1], 0.5);
   switch (r.pose.held) {
     case Held::None:
       break;
@@ -1011,7 +1125,7 @@ void held_item(Svg& s, const Rig& r, const Look& k) {
     }
   }
   if (r.pose.held != Held::None && r.pose.held != Held::Phone)
-    for (int i = 0; i < 2; ++i) s.circle(r.wrist[i], r.b.hand_r, inked(k.skin));
+    for (int i = one_hand ? 1 : 0; i < 2; ++i) draw_hand(s, r, k, i, Hand::Fist);
 }
 
 void sparkle(Svg& s, Pt c, double r, const std::string& col = "#ffe066") {
@@ -1073,6 +1187,20 @@ void extras(Svg& s, const Rig& r, const Look& k) {
     for (int i = 0; i < 3; ++i) {
       Pt d = dir(40 + 35.0 * i);
       s.path(Path().M(m + Pt{d.x * (rx * 0.9), -d.y * 8}).L(m + Pt{d.x * (rx * 0.9 + 12), -d.y * 16}), line(INK, 2.8));
+    }
+  }
+  if (e & Steam) {
+    // Fuming: puffs off both sides of the head and a throbbing vein.
+    for (int i = 0; i < 2; ++i) {
+      const double sd = side(i);
+      s.path(cloud_path(at_head({sd * (rx + 16), -ry * 0.85}), 22, 12), inked(WHITE, 2));
+      s.path(cloud_path(at_head({sd * (rx + 27), -ry * 1.15}), 14, 8), inked(WHITE, 1.8));
+    }
+    const Pt v = at_head({rx * 0.62, -ry * 0.72});
+    for (int q = 0; q < 4; ++q) {  // four bent strokes round a centre
+      const double a = 90.0 * q + 45;
+      s.path(Path().M(v + rotate({-4, -11}, a)).Q(v + rotate({-1, -4}, a), v + rotate({6, -9}, a)), line(INK, 6.4));
+      s.path(Path().M(v + rotate({-4, -11}, a)).Q(v + rotate({-1, -4}, a), v + rotate({6, -9}, a)), line("#e8453c", 3.2));
     }
   }
   if (e & Hmm) {

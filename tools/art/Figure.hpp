@@ -26,8 +26,15 @@ enum class Top { OffShoulder, ShirtDress, CropTank, PuffDress, Sabai, Bodycon, T
 enum class Bottom { MiniSkirt, DressSkirt, DenimShorts, PuffSkirt, PhaSin, TightSkirt, Sarong, CargoShorts };
 enum class Shoes { Flats, Sneakers, Heels, FlipFlops, SocksSandals, Strappy };
 
+// How a woman's eyes are drawn when they are open and at ease.
+enum class Eyes { Round, Almond, Cat, Big, Soft, Bright };
+
 struct Look {
   std::string id;
+  Eyes eyes = Eyes::Round;
+  double brow_w = 2.6;     // how heavy her brows are
+  double lips_w = 1;       // how wide her mouth is
+  bool freckles = false, mole = false;
   bool man = false;
   std::string skin, hair, lips;
   std::string top, top_accent, bottom, bottom_accent, shoes;
@@ -45,6 +52,9 @@ enum class Face { Smile, Grin, Excited, Sheepish, Hurt, Talk, Think, Wide, Shut,
 enum class Anchor { Shoulder, Chin, Chest, Belly, Hip, HeadSide, Mouth };
 enum class Held { None, Notes, Purse, Phone };
 
+// What a hand does: a fist, an open hand (fingers spread along the
+// forearm: a wave, a show, a gesture) or a pointing finger.
+enum class Hand { Fist, Open, Point };
 // Where a hand should go: an anchor of the torso plus an offset whose x
 // points away from the body on that hand's own side, and which way the
 // elbow should bend (x likewise mirrored).
@@ -52,12 +62,14 @@ struct HandGoal {
   Anchor at = Anchor::Shoulder;
   double ox = 8, oy = 58;
   double hint_x = 1, hint_y = 0.3;
+  Hand shape = Hand::Fist;
 };
 // Where a foot should go, from its standing spot on the ground; which way
 // the knee should bend.
 struct FootGoal {
   double ox = 0, oy = 0;
   double hint_x = 1, hint_y = -0.1;
+  double fore = 1;  // how long the thigh looks: under 1 when its knee comes toward us
 };
 
 enum Extra : unsigned {
@@ -92,9 +104,10 @@ struct Pose {
   unsigned extras = NoExtra;
 };
 
-// The cast's proportions.
+// The cast's proportions: the man's, and each woman's own build (any other
+// id: the shared wife's).
 Body man_body();
-Body woman_body();
+Body woman_body(const std::string& cast = "");
 
 // Draws one character in one pose onto a 230 x 270 canvas (or into a group
 // placed on a bigger one).
