@@ -154,6 +154,8 @@ public:
   void set_mouse_filter(MouseFilter f) { mouse_filter_ = f; }
   CursorShape cursor_shape() const { return cursor_; }
   void set_cursor_shape(CursorShape c) { cursor_ = c; }
+  // The pointer's shape over a local point (rich text shows a hand over links).
+  virtual CursorShape cursor_shape_at(Vec2 /*local*/) const { return cursor_; }
   const std::string& tooltip_text() const { return tooltip_; }
   void set_tooltip_text(std::string t) { tooltip_ = std::move(t); }
   // Whether a local point lies on the control.

@@ -195,6 +195,10 @@ std::string RichTextLabel::link_at(Vec2 local) const {
   return i < 0 ? std::string() : spans_[static_cast<std::size_t>(i)].link;
 }
 
+CursorShape RichTextLabel::cursor_shape_at(Vec2 local) const {
+  return link_at(local).empty() ? cursor_shape() : CursorShape::PointingHand;
+}
+
 void RichTextLabel::draw(Canvas& canvas) {
   TextEngine* te = canvas.text() ? canvas.text() : engine_of(*this);
   if (!te || spans_.empty() || !canvas.renderer()) return;

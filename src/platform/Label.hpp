@@ -103,6 +103,7 @@ public:
   TextStyle text_style() const;
   // The link target of the run at a local point ("" when none).
   std::string link_at(Vec2 local) const;
+  CursorShape cursor_shape_at(Vec2 local) const override;
 
   Vec2 minimum_size() const override;
   void draw(Canvas& canvas) override;

@@ -184,6 +184,13 @@ TEST(TextWidgets, LinkRunsAreClickedThroughTheInputPath) {
   }
   EXPECT_EQ(list->link_at(use - Vec2{10, 10}), "use:beer_pack");
   EXPECT_EQ(list->link_at({20, lh * 0.5f}), "");
+  // The pointer turns into a hand over a link only.
+  for (auto [at, shape] : {std::pair{use, CursorShape::PointingHand}, std::pair{plain, CursorShape::Arrow},
+                           std::pair{get, CursorShape::PointingHand}}) {
+    loop.input().push(InputEvent::pointer_motion(at));
+    loop.step(1.0 / 60);
+    EXPECT_EQ(loop.input().cursor(), shape) << at.x << "," << at.y;
+  }
 }
 
 // Two-line clue buttons in a phone-wide row: the text wraps to each

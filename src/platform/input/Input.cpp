@@ -156,7 +156,7 @@ void Input::update_hover(Vec2 at) {
     }
   }
   Control* shape_from = captured_ ? captured_.get() : hovered_.get();
-  set_cursor(shape_from ? shape_from->cursor_shape() : CursorShape::Arrow);
+  set_cursor(shape_from ? shape_from->cursor_shape_at(shape_from->to_local(at)) : CursorShape::Arrow);
 }
 
 ScrollContainer* Input::scroll_parent(Node* from) {
