@@ -285,30 +285,38 @@ void Canvas::draw_style_box(const StyleBox& st, Rect2 r) {
 }
 
 void Canvas::draw_texture(const Texture& t, Rect2 src, Rect2 dst, Color tint) {
+  if (!renderer_ || !t.cache_ || dst.empty()) return;
   if (src.empty()) src = {0, 0, static_cast<float>(t.w), static_cast<float>(t.h)};
   if (src.size.x <= 0 || src.size.y <= 0) return;
+  Color c = tint * modulate_;
+  if (c.a <= 0) return;
   // Output pixels the whole picture would cover at this size.
   Rect2 on_screen = xform_.bounds(dst);
   float per_x = on_screen.size.x / src.size.x, per_y = on_screen.size.y / src.size.y;
   float scale = 1.f;
-  SDL_Texture* level = t.level_for(t.w * per_x, t.h * per_y, scale);
-  Rect2 s{src.pos * scale, src.size * scale};
-  draw_texture(level, s, dst, tint);
+  const int level = t.level_for(t.w * per_x, t.h * per_y, scale);
+  bool baked = false;
+  SDL_Texture* tex = t.cache_->copy_for(t, level, c, baked);
+  blit(tex, {src.pos * scale, src.size * scale}, dst, baked ? Color{} : c);
 }
 
-void Canvas::draw_texture(SDL_Texture* tex, Rect2 src, Rect2 dst, Color tint) {
+void Canvas::draw_texture(SDL_Texture* tex, Rect2 src, Rect2 dst, Color tint) { blit(tex, src, dst, tint * modulate_); }
+
+void Canvas::blit(SDL_Texture* tex, Rect2 src, Rect2 dst, Color c) {
   if (!renderer_ || !tex || dst.empty()) return;
   int tw = 0, th = 0;
   Uint32 format = 0;
   SDL_QueryTexture(tex, &format, nullptr, &tw, &th);
   if (src.empty()) src = {0, 0, static_cast<float>(tw), static_cast<float>(th)};
   if (tw <= 0 || th <= 0) return;
-  Color c = tint * modulate_;
   if (c.a <= 0) return;
   Color base = clamp01(c);
   Color extra{std::max(0.f, c.r - 1.f), std::max(0.f, c.g - 1.f), std::max(0.f, c.b - 1.f), base.a};
   const bool brighten = extra.r > 0 || extra.g > 0 || extra.b > 0;
-
+  if (brighten || to_byte(base.r) != 255 || to_byte(base.g) != 255 || to_byte(base.b) != 255 ||
+      to_byte(base.a) != 255)
+    ++stats_.tinted_blits;
+  if (brighten) ++stats_.added_passes;
   // A picture with no alpha drawn fully opaque is a plain copy (the software
   // renderer's blending path for it is many times slower).
   const bool opaque = !SDL_ISPIXELFORMAT_ALPHA(format);

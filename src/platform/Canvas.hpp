@@ -3,7 +3,10 @@
 // shadowed, anti-aliased with a one-pixel feather ring, also when rotated),
 // textures under any affine transform, and text blocks. Coordinates are the
 // control's local UI pixels; the canvas holds the current transform, tint
-// and clip. Tints above 1 brighten textures with a second additive pass.
+// and clip. A loaded picture is drawn from the cache's copy at its drawn
+// size, with a steady tint (brightening too) baked in; other tints go through
+// colour modulation, and tints above 1 then brighten with a second additive
+// pass.
 //
 // On SDL's software renderer (the dummy-driver path) style boxes and flat
 // rectangles are drawn straight into the window's surface by SoftRaster,
@@ -54,7 +57,17 @@ public:
   void draw_texture(const Texture& texture, Rect2 src, Rect2 dst, Color tint = {});
   void draw_text(const TextBlock& block, Vec2 at, Color tint = {});
 
+  // What this canvas has drawn the slow way: blits tinted through colour or
+  // alpha modulation, and the additive passes that brighten.
+  struct Stats {
+    int tinted_blits = 0;
+    int added_passes = 0;
+  };
+  const Stats& stats() const { return stats_; }
+
 private:
+  // A texture copy in colour `c` (the canvas tint already applied).
+  void blit(SDL_Texture* tex, Rect2 src, Rect2 dst, Color c);
   struct Ring {
     std::vector<Vec2> pts;
   };
@@ -82,6 +95,7 @@ private:
   Xform base_;
   Xform xform_;
   Color modulate_;
+  Stats stats_;
   std::vector<SDL_Vertex> verts_;
   std::vector<int> indices_;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/Canvas.hpp"
 #include "platform/Control.hpp"
+#include "platform/Texture.hpp"
 #include "platform/UiLayer.hpp"
 #include "platform/text/TextEngine.hpp"
 
@@ -205,6 +206,7 @@ std::vector<DrawItem> SceneTree::draw_list() const {
 }
 
 void SceneTree::draw(Canvas& canvas) {
+  if (textures_) textures_->new_frame();
   auto items = draw_list();
   for (auto& it : items) {
     if (it.clipped && it.clip.empty()) continue;
@@ -244,7 +246,7 @@ void SceneTree::draw_tooltip(Canvas& canvas) {
   TextStyle st;
   st.size = 15;
   st.color = {250, 250, 240, 255};
-  TextBlock block = text_->render(canvas.renderer(), tooltip_, st, 360, HAlign::Left);
+  TextBlock block = text_->render(canvas.renderer(), tooltip_, st, 360, HAlign::Left, canvas.pixel_scale());
   if (!block.texture) return;
   StyleBox box;
   box.bg = {0.08f, 0.09f, 0.11f, 0.94f};

@@ -2,53 +2,77 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <system_error>
 
 namespace zt::platform {
 
-Texture::~Texture() {
-  for (SDL_Texture* t : smaller) SDL_DestroyTexture(t);
-  if (sdl) SDL_DestroyTexture(sdl);
+namespace {
+// A tint as a key: red, green and blue in 1/255 steps (up to 257 times
+// brighter), alpha in 1/255 steps.
+constexpr uint64_t kUntinted = (255ull << 40) | (255ull << 24) | (255ull << 8) | 255ull;
+
+uint64_t tint_key(Color c) {
+  auto unit = [](float v, float top) {
+    return static_cast<uint64_t>(std::clamp(v, 0.f, top) * 255.f + 0.5f);
+  };
+  return (unit(c.r, 257.f) << 40) | (unit(c.g, 257.f) << 24) | (unit(c.b, 257.f) << 8) | unit(c.a, 1.f);
 }
 
-SDL_Texture* Texture::level_for(float on_screen_w, float on_screen_h, float& scale) const {
+std::size_t bytes_of(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u; }
+
+bool all_opaque(SDL_Surface* s) {
+  if (!s->format->Amask) return true;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & s->format->Amask) != s->format->Amask) return false;
+  }
+  return true;
+}
+
+// The tint multiplied into every pixel of an ARGB8888 surface, channels
+// clamped (a tint above 1 brightens).
+void bake(SDL_Surface* s, uint64_t tint) {
+  const uint32_t kr = (tint >> 40) & 0xffff, kg = (tint >> 24) & 0xffff, kb = (tint >> 8) & 0xffff;
+  const uint32_t ka = tint & 0xff;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      const uint32_t p = row[x];
+      auto ch = [](uint32_t v, uint32_t k) { return std::min<uint32_t>(255, (v * k + 127) / 255); };
+      row[x] = (ch(p >> 24, ka) << 24) | (ch((p >> 16) & 255, kr) << 16) | (ch((p >> 8) & 255, kg) << 8) |
+               ch(p & 255, kb);
+    }
+  }
+}
+}  // namespace
+
+int Texture::level_for(float on_screen_w, float on_screen_h, float& scale) const {
   scale = 1.f;
-  SDL_Texture* best = sdl;
+  int best = 0;
   float s = 0.5f;
-  for (SDL_Texture* t : smaller) {
+  for (int k = 1; k <= halvings; ++k) {
     if (w * s < on_screen_w || h * s < on_screen_h) break;
-    best = t;
+    best = k;
     scale = s;
     s *= 0.5f;
   }
   return best;
 }
 
-namespace {
-// Halved copies down to 32 px on the short side.
-std::vector<SDL_Texture*> make_smaller(SDL_Renderer* renderer, SDL_Surface* src) {
-  std::vector<SDL_Texture*> out;
-  SDL_Surface* cur = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!cur) return out;
-  while (cur->w / 2 >= 32 && cur->h / 2 >= 32) {
-    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, cur->w / 2, cur->h / 2, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!half) break;
-    SDL_SetSurfaceBlendMode(cur, SDL_BLENDMODE_NONE);
-    if (SDL_SoftStretchLinear(cur, nullptr, half, nullptr) != 0) {
-      SDL_FreeSurface(half);
-      break;
-    }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, half);
-    SDL_FreeSurface(cur);
-    cur = half;
-    if (!t) break;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    out.push_back(t);
-  }
-  SDL_FreeSurface(cur);
-  return out;
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+TextureCache::~TextureCache() {
+  for (Copy& c : copies_) SDL_DestroyTexture(c.tex);
+  for (auto& [k, p] : pixels_) SDL_FreeSurface(p.surf);
 }
-}  // namespace
+
+std::size_t TextureCache::KeyHash::operator()(const Key& k) const {
+  std::size_t h = std::hash<const void*>()(k.pic);
+  h ^= std::hash<uint64_t>()(k.tint) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  return h ^ (static_cast<std::size_t>(k.level) << 1);
+}
 
 std::string TextureCache::key(const std::filesystem::path& path) const {
   std::filesystem::path full = path.is_absolute() || root_.empty() ? path : root_ / path;
@@ -57,6 +81,16 @@ std::string TextureCache::key(const std::filesystem::path& path) const {
 
 bool TextureCache::cached(const std::filesystem::path& path) const { return by_path_.count(key(path)) > 0; }
 
+SDL_Surface* TextureCache::decode(const std::string& file) {
+  SDL_Surface* raw = IMG_Load(file.c_str());
+  if (!raw) return nullptr;
+  SDL_Surface* argb = raw->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? raw
+                          : SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (argb != raw) SDL_FreeSurface(raw);
+  return argb;
+}
+
 const Texture* TextureCache::load(const std::filesystem::path& path) {
   if (path.empty()) return nullptr;
   std::string k = key(path);
@@ -64,23 +98,220 @@ const Texture* TextureCache::load(const std::filesystem::path& path) {
   if (it != by_path_.end()) return it->second.get();
   std::error_code ec;
   if (!renderer_ || !std::filesystem::is_regular_file(k, ec)) return nullptr;
-  SDL_Surface* surf = IMG_Load(k.c_str());
+  SDL_Surface* surf = decode(k);
   if (!surf) return nullptr;
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surf);
-  int w = surf->w, h = surf->h;
-  std::vector<SDL_Texture*> smaller = tex ? make_smaller(renderer_, surf) : std::vector<SDL_Texture*>{};
-  SDL_FreeSurface(surf);
-  if (!tex) return nullptr;
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   auto t = std::make_unique<Texture>();
-  t->sdl = tex;
-  t->w = w;
-  t->h = h;
+  t->w = surf->w;
+  t->h = surf->h;
   t->path = k;
-  t->smaller = std::move(smaller);
+  t->opaque = all_opaque(surf);
+  for (int w = surf->w, h = surf->h; w / 2 >= 32 && h / 2 >= 32; w /= 2, h /= 2) ++t->halvings;
+  t->cache_ = this;
   const Texture* out = t.get();
   by_path_.emplace(k, std::move(t));
+  // Kept for the copies its first frames make.
+  keep_pixels(*out, 0, surf);
+  trim(nullptr);
   return out;
+}
+
+void TextureCache::keep_pixels(const Texture& t, int level, SDL_Surface* s) {
+  auto& p = pixels_[{&t, level}];
+  if (p.surf) {
+    bytes_ -= bytes_of(p.surf->w, p.surf->h);
+    SDL_FreeSurface(p.surf);
+  }
+  p.surf = s;
+  p.frame = frame_;
+  bytes_ += bytes_of(s->w, s->h);
+  peak_ = std::max(peak_, bytes_);
+}
+
+void TextureCache::drop_pixels(std::map<std::pair<const Texture*, int>, Pixels>::iterator it) {
+  bytes_ -= bytes_of(it->second.surf->w, it->second.surf->h);
+  SDL_FreeSurface(it->second.surf);
+  pixels_.erase(it);
+}
+
+SDL_Surface* TextureCache::pixels_of(const Texture& t, int level) {
+  // The nearest decoded size at or above this one, else the file again.
+  auto from = pixels_.end();
+  for (auto it = pixels_.lower_bound({&t, 0}); it != pixels_.end() && it->first.first == &t; ++it)
+    if (it->first.second <= level) from = it;
+  if (from != pixels_.end() && from->first.second == level) {
+    from->second.frame = frame_;
+    return from->second.surf;
+  }
+  SDL_Surface* cur = nullptr;
+  int at = 0;
+  if (from != pixels_.end()) {
+    cur = from->second.surf;
+    at = from->first.second;
+  } else {
+    cur = decode(t.path);
+    if (!cur) return nullptr;
+    if (level == 0) {
+      keep_pixels(t, 0, cur);
+      return cur;
+    }
+  }
+  SDL_Surface* src = cur;
+  while (at < level) {
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, cur->w / 2, cur->h / 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!half) break;
+    SDL_SetSurfaceBlendMode(cur, SDL_BLENDMODE_NONE);
+    if (SDL_SoftStretchLinear(cur, nullptr, half, nullptr) != 0) {
+      SDL_FreeSurface(half);
+      break;
+    }
+    if (cur != src) SDL_FreeSurface(cur);
+    cur = half;
+    ++at;
+  }
+  // The larger pixels are not kept beside the smaller ones.
+  if (from != pixels_.end()) drop_pixels(from);
+  else SDL_FreeSurface(src);
+  if (at != level) {
+    if (cur != src) SDL_FreeSurface(cur);
+    return nullptr;
+  }
+  keep_pixels(t, level, cur);
+  return cur;
+}
+
+SDL_Texture* TextureCache::make_copy(const Texture& t, int level, uint64_t tint) {
+  SDL_Surface* px = pixels_of(t, level);
+  if (!px) return nullptr;
+  SDL_Surface* baked = nullptr;
+  if (tint != kUntinted) {
+    baked = SDL_DuplicateSurface(px);
+    if (!baked) return nullptr;
+    bake(baked, tint);
+  }
+  SDL_Surface* from = baked ? baked : px;
+  const bool opaque = t.opaque && (tint & 0xff) == 255;
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STATIC, from->w, from->h);
+  if (tex) {
+    SDL_UpdateTexture(tex, nullptr, from->pixels, from->pitch);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  }
+  if (baked) SDL_FreeSurface(baked);
+  return tex;
+}
+
+bool TextureCache::steady(const Texture& t, uint64_t tint) const {
+  for (const auto& s : t.seen_)
+    if (s.key == tint && s.last == frame_) return s.first < frame_;
+  return false;
+}
+
+SDL_Texture* TextureCache::copy_for(const Texture& t, int level, Color tint, bool& baked) {
+  uint64_t k = tint_key(tint);
+  if (k != kUntinted) {
+    // Note the tint: seen in this frame, and since when without a break.
+    Texture::SeenTint* slot = nullptr;
+    for (auto& s : t.seen_)
+      if (s.key == k) slot = &s;
+    if (!slot) {
+      slot = &t.seen_[0];
+      for (auto& s : t.seen_)
+        if (s.last < slot->last) slot = &s;
+      *slot = {k, frame_, frame_};
+    } else {
+      if (slot->last + 1 < frame_) slot->first = frame_;
+      slot->last = frame_;
+    }
+  }
+  baked = k == kUntinted;
+  Key want{&t, level, k};
+  auto found = by_key_.find(want);
+  if (found == by_key_.end() && k != kUntinted && steady(t, k)) found = add_copy(want);
+  if (found == by_key_.end()) {
+    want.tint = kUntinted;
+    found = by_key_.find(want);
+    if (found == by_key_.end()) found = add_copy(want);
+    if (found == by_key_.end()) return nullptr;
+  } else {
+    baked = true;
+  }
+  Copy& c = *found->second;
+  c.frame = frame_;
+  copies_.splice(copies_.begin(), copies_, found->second);
+  return c.tex;
+}
+
+TextureCache::CopyIndex::iterator TextureCache::add_copy(const Key& k) {
+  SDL_Texture* tex = make_copy(*k.pic, k.level, k.tint);
+  if (!tex) return by_key_.end();
+  // The same picture and tint at another size, not drawn in this frame, is
+  // not kept beside the new one.
+  for (auto it = copies_.begin(); it != copies_.end();) {
+    if (it->key.pic == k.pic && it->key.tint == k.tint && it->frame < frame_) it = erase_copy(it);
+    else ++it;
+  }
+  int w = 0, h = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+  copies_.push_front({k, tex, bytes_of(w, h), frame_});
+  bytes_ += copies_.front().bytes;
+  peak_ = std::max(peak_, bytes_);
+  auto found = by_key_.emplace(k, copies_.begin()).first;
+  trim(&copies_.front());
+  return found;
+}
+
+std::list<TextureCache::Copy>::iterator TextureCache::erase_copy(std::list<Copy>::iterator it) {
+  SDL_DestroyTexture(it->tex);
+  bytes_ -= it->bytes;
+  by_key_.erase(it->key);
+  return copies_.erase(it);
+}
+
+void TextureCache::trim(const Copy* keep) {
+  // Decoded pixels go first: they can be made again from the file.
+  for (auto it = pixels_.begin(); bytes_ > budget_ && it != pixels_.end();) {
+    auto next = std::next(it);
+    drop_pixels(it);
+    it = next;
+  }
+  auto it = copies_.end();
+  while (bytes_ > budget_ && it != copies_.begin()) {
+    --it;
+    if (&*it == keep || (frame_ > 0 && it->frame >= frame_)) continue;
+    it = erase_copy(it);
+  }
+}
+
+void TextureCache::new_frame() {
+  ++frame_;
+  // Decoded pixels not needed in the last frame are let go.
+  for (auto it = pixels_.begin(); it != pixels_.end();) {
+    auto next = std::next(it);
+    if (it->second.frame + 1 < frame_) drop_pixels(it);
+    it = next;
+  }
+  // What the last frame held over the budget goes now.
+  trim(nullptr);
+}
+
+void TextureCache::set_budget(std::size_t bytes) {
+  budget_ = bytes;
+  trim(nullptr);
+}
+
+int TextureCache::copies_of(const Texture& t) const {
+  int n = 0;
+  for (const Copy& c : copies_) n += c.key.pic == &t;
+  return n;
+}
+
+int TextureCache::widest_held(const Texture& t) const {
+  int widest = 0;
+  for (const Copy& c : copies_)
+    if (c.key.pic == &t) widest = std::max(widest, t.w >> c.key.level);
+  for (const auto& [k, p] : pixels_)
+    if (k.first == &t) widest = std::max(widest, p.surf->w);
+  return widest;
 }
 
 }  // namespace zt::platform

@@ -1,35 +1,71 @@
 #pragma once
-// Pictures by file path. The cache loads each file once and keeps it for the
-// life of the renderer (never evicted); a file that is missing or unreadable
-// is not remembered, so a picture added later is found on the next request.
+// Pictures by file path, and the copies of them that get drawn.
+//
+// A picture's handle (Texture) is made on the first load and stays valid for
+// the life of the cache; it holds the size and the path. The pixels are held
+// apart, as copies made for the way the picture is drawn: at the halved size
+// nearest above the size it lands on screen (a full 2560x1440 backdrop drawn
+// at 1280x720 is kept at 1280x720 only), and with a steady tint baked in, so
+// drawing it is a plain blit. A tint counts as steady once the picture has
+// been drawn with it in two frames running; a tint that changes every frame
+// (a tween) is drawn through the renderer's colour modulation instead.
+//
+// Every copy counts against a memory budget. When a new copy takes the cache
+// over it, the copies drawn least recently go first; copies drawn in the
+// current frame are kept even over the budget. An evicted copy is made again
+// from the file the next time it is drawn. The decoded full-size pixels are
+// kept only until the copies of the frames that need them are made.
+//
+// A file that is missing or unreadable is not remembered, so a picture added
+// later is found on the next request.
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
+#include <unordered_map>
+
+#include "platform/Geometry.hpp"
 
 namespace zt::platform {
 
+class TextureCache;
+
 struct Texture {
-  SDL_Texture* sdl = nullptr;
   int w = 0;
   int h = 0;
   std::string path;
-  // Halved copies (half, quarter, ...), made at load: a picture drawn well
-  // below its own size uses the nearest copy at least as large as the
-  // target, which looks smoother and keeps the software renderer fast.
-  std::vector<SDL_Texture*> smaller;
-  // The copy for drawing at `on_screen_w` x `on_screen_h` pixels, and its
-  // size relative to the original in `scale` (1 for the original).
-  SDL_Texture* level_for(float on_screen_w, float on_screen_h, float& scale) const;
-  ~Texture();
+  // Every pixel is fully opaque (drawn as a plain copy when untinted).
+  bool opaque = false;
+  // Number of halved sizes (half, quarter, ...) down to 32 px on the short
+  // side: a picture drawn well below its own size uses the nearest one at
+  // least as large as the target, which looks smoother and draws faster.
+  int halvings = 0;
+  // The size for drawing at `on_screen_w` x `on_screen_h` output pixels: the
+  // number of halvings (0 for the picture itself) and its scale to the
+  // original in `scale`.
+  int level_for(float on_screen_w, float on_screen_h, float& scale) const;
+
+private:
+  friend class TextureCache;
+  friend class Canvas;
+  TextureCache* cache_ = nullptr;
+  // Tints the picture was drawn with lately, to tell a steady tint from a
+  // changing one.
+  struct SeenTint {
+    uint64_t key = 0;
+    uint64_t first = 0, last = 0;  // frames
+  };
+  mutable SeenTint seen_[4];
 };
 
 class TextureCache {
 public:
-  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit TextureCache(SDL_Renderer* renderer);
+  ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
@@ -44,11 +80,72 @@ public:
   void set_root(std::filesystem::path root) { root_ = std::move(root); }
   const std::filesystem::path& root() const { return root_; }
 
+  // ---- memory ----
+  static constexpr std::size_t kDefaultBudget = 64u << 20;
+  std::size_t budget() const { return budget_; }
+  void set_budget(std::size_t bytes);
+  // Bytes of every copy held now (drawn copies and decoded pixels).
+  std::size_t bytes() const { return bytes_; }
+  // The largest bytes() has been since the last reset_peak().
+  std::size_t peak_bytes() const { return peak_; }
+  void reset_peak() { peak_ = bytes_; }
+  // Copies held for one picture, and the largest width it is held at
+  // (copies and decoded pixels alike; 0 when none).
+  int copies_of(const Texture& t) const;
+  int widest_held(const Texture& t) const;
+
+  // Marks the start of a frame (the scene tree calls it before drawing).
+  void new_frame();
+  uint64_t frame() const { return frame_; }
+
+  // The copy of `t` at `level` for drawing with colour `tint`: the tint baked
+  // in when it is steady (`baked` set), else the untinted copy. Null when the
+  // picture cannot be made.
+  SDL_Texture* copy_for(const Texture& t, int level, Color tint, bool& baked);
+
 private:
+  struct Key {
+    const Texture* pic;
+    int level;
+    uint64_t tint;
+    bool operator==(const Key& o) const { return pic == o.pic && level == o.level && tint == o.tint; }
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const;
+  };
+  struct Copy {
+    Key key;
+    SDL_Texture* tex = nullptr;
+    std::size_t bytes = 0;
+    uint64_t frame = 0;  // last drawn
+  };
+  struct Pixels {  // untinted decoded pixels of one level, kept briefly
+    SDL_Surface* surf = nullptr;
+    uint64_t frame = 0;
+  };
+
+  using CopyIndex = std::unordered_map<Key, std::list<Copy>::iterator, KeyHash>;
   std::string key(const std::filesystem::path& path) const;
+  CopyIndex::iterator add_copy(const Key& k);
+  std::list<Copy>::iterator erase_copy(std::list<Copy>::iterator it);
+  SDL_Texture* make_copy(const Texture& t, int level, uint64_t tint);
+  SDL_Surface* pixels_of(const Texture& t, int level);
+  SDL_Surface* decode(const std::string& file);
+  void keep_pixels(const Texture& t, int level, SDL_Surface* s);
+  void drop_pixels(std::map<std::pair<const Texture*, int>, Pixels>::iterator it);
+  void trim(const Copy* keep);
+  bool steady(const Texture& t, uint64_t tint) const;
+
   SDL_Renderer* renderer_;
   std::filesystem::path root_;
   std::map<std::string, std::unique_ptr<Texture>> by_path_;
+  std::list<Copy> copies_;  // most recently drawn first
+  CopyIndex by_key_;
+  std::map<std::pair<const Texture*, int>, Pixels> pixels_;
+  std::size_t budget_ = kDefaultBudget;
+  std::size_t bytes_ = 0;
+  std::size_t peak_ = 0;
+  uint64_t frame_ = 0;
 };
 
 }  // namespace zt::platform

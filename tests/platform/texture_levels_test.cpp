@@ -21,13 +21,13 @@ TEST(TextureLevels, PicksTheSmallestCopyStillLargeEnough) {
 
   const platform::Texture* tex = h.textures->load(file);
   ASSERT_NE(tex, nullptr);
-  ASSERT_EQ(tex->smaller.size(), 2u);  // 128x64 and 64x32; 32x16 is too small to keep
-  struct Case { float w, h, scale; } cases[] = {
-      {256, 128, 1.f}, {300, 150, 1.f}, {129, 64, 1.f}, {128, 64, 0.5f}, {100, 50, 0.5f}, {64, 32, 0.25f}, {10, 5, 0.25f}};
+  ASSERT_EQ(tex->halvings, 2);  // 128x64 and 64x32; 32x16 is too small to keep
+  struct Case { float w, h, scale; int level; } cases[] = {
+      {256, 128, 1.f, 0}, {300, 150, 1.f, 0}, {129, 64, 1.f, 0}, {128, 64, 0.5f, 1},
+      {100, 50, 0.5f, 1}, {64, 32, 0.25f, 2}, {10, 5, 0.25f, 2}};
   for (auto c : cases) {
     float scale = 0;
-    SDL_Texture* level = tex->level_for(c.w, c.h, scale);
+    EXPECT_EQ(tex->level_for(c.w, c.h, scale), c.level) << c.w << "x" << c.h;
     EXPECT_EQ(scale, c.scale) << c.w << "x" << c.h;
-    EXPECT_EQ(level == tex->sdl, c.scale == 1.f);
   }
 }
