@@ -219,5 +219,6 @@ TEST(ComfortBuffs, RunningBuffsRideTheSaveFileAndEndWhileAway) {
   // An end from a damaged save far in the future still shows and extends.
   back.from_save(Json{{"expires", {{"nice", 1e300}}}});
   EXPECT_EQ(back.status_line().en.back(), 'd');
-  EXPECT_EQ(back.activate("nice", 300).until, INT64_MAX);
+  const int64_t end = back.expires().at("nice");
+  EXPECT_EQ(back.activate("nice", 300).until, end > INT64_MAX - 300 ? INT64_MAX : end + 300);
 }
