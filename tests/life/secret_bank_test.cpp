@@ -139,6 +139,7 @@ TEST(SecretBanks, AnExposureSeizesTheAccountAndMostOftenStartsADivorce) {
            Case{"husband", 1000, 500, 4000, 35, 0.74, 0, 5000 + 600, true},
            Case{"husband", 1000, -700, 1000, 36, 0.99, -700, 5000 + 600, true},  // below 25; overdraft kept
            Case{"wife", 5000, 3000, 2000, 35, 0.99, 1000, 0, true},
+           Case{"wife", 5000, -700, 2000, 35, 0.99, -700, 0, true},
        }) {
     Banks k;
     k.gs.set_flag("emergency_cash_float");
