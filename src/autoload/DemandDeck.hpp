@@ -491,6 +491,8 @@ public:
   DeckCard _decorate_partner_card(const DeckCard& card);
   DeckCard _make_ex_returns_card();
   DeckCard _draw_between_card();
+  // The lonely card, its YES by whether the ex roster is empty.
+  DeckCard _lonely_card() const;
 
   // ---- the draw ----
   // The next card, already stored as the card on show; empty when the run
@@ -541,7 +543,6 @@ private:
                               std::string_view exclude_cast);
   void _run_handler(Turn& t);
   bool _run_partner_handler(Turn& t);
-  DeckCard _lonely_card() const;
   DeckCard _between_card(bool may_offer_ex);
   void _pick_season(PickResult& r);
   void _mirror_into_game_state();

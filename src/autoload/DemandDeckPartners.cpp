@@ -170,7 +170,9 @@ std::optional<ExRecord> DemandDeck::_pick_ex() {
   return std::nullopt;
 }
 
-void DemandDeck::_take_ex_back(const ExRecord& ex) {
+void DemandDeck::_take_ex_back(const ExRecord& ex_in) {
+  // A copy: the record may be a roster entry, and the roster changes below.
+  const ExRecord ex = ex_in;
   if (has_partner()) _push_ex(wife_name, wife_cast, wife_age, 55);
   wife_name = ex.name;
   wife_cast = is_cast(ex.cast) ? ex.cast : _cast_for_name(wife_name);

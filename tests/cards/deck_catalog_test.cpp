@@ -153,6 +153,30 @@ std::vector<DeckCard> four_tables() {
   return all;
 }
 
+// The card's id, pack, weight, reaction and every answer's labels, deltas
+// and reaction against the expected row.
+void expect_balance(const DeckCard& card, const ExpectedCard& want) {
+  SCOPED_TRACE(want.id);
+  EXPECT_EQ(card.id, want.id);
+  EXPECT_EQ(card.pack, want.pack);
+  EXPECT_EQ(card.weight, want.weight);
+  EXPECT_EQ(card.react, want.react);
+  ASSERT_EQ(card.choices.size(), want.choices.size());
+  for (std::size_t k = 0; k < want.choices.size(); ++k) {
+    const CardChoice& c = card.choices[k];
+    const ExpectedChoice& w = want.choices[k];
+    SCOPED_TRACE(w.id);
+    EXPECT_EQ(c.id, w.id);
+    EXPECT_EQ(c.label_en, w.label_en);
+    EXPECT_EQ(c.label_th, w.label_th);
+    EXPECT_EQ(c.love, w.love);
+    EXPECT_EQ(c.cash, w.cash);
+    EXPECT_EQ(c.chaos, w.chaos);
+    EXPECT_EQ(c.buffalo, w.buffalo);
+    EXPECT_EQ(c.react, w.react);
+  }
+}
+
 }  // namespace
 
 TEST(DeckCatalogTables, CarryTheBalanceOfEveryCardAndAnswer) {
@@ -163,29 +187,7 @@ TEST(DeckCatalogTables, CarryTheBalanceOfEveryCardAndAnswer) {
 
   const auto all = four_tables();
   ASSERT_EQ(all.size(), kExpected.size());
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    const DeckCard& card = all[i];
-    const ExpectedCard& want = kExpected[i];
-    SCOPED_TRACE(want.id);
-    EXPECT_EQ(card.id, want.id);
-    EXPECT_EQ(card.pack, want.pack);
-    EXPECT_EQ(card.weight, want.weight);
-    EXPECT_EQ(card.react, want.react);
-    ASSERT_EQ(card.choices.size(), want.choices.size());
-    for (std::size_t k = 0; k < want.choices.size(); ++k) {
-      const CardChoice& c = card.choices[k];
-      const ExpectedChoice& w = want.choices[k];
-      SCOPED_TRACE(w.id);
-      EXPECT_EQ(c.id, w.id);
-      EXPECT_EQ(c.label_en, w.label_en);
-      EXPECT_EQ(c.label_th, w.label_th);
-      EXPECT_EQ(c.love, w.love);
-      EXPECT_EQ(c.cash, w.cash);
-      EXPECT_EQ(c.chaos, w.chaos);
-      EXPECT_EQ(c.buffalo, w.buffalo);
-      EXPECT_EQ(c.react, w.react);
-    }
-  }
+  for (std::size_t i = 0; i < all.size(); ++i) expect_balance(all[i], kExpected[i]);
 }
 
 TEST(DeckCatalogTables, EveryCardIsCompleteInBothLanguages) {
@@ -279,5 +281,164 @@ TEST(DeckCatalogLookup, TheTablesBossCardAgreesWithTheLiveOneButForItsSceneAndOu
       a.outcome_th = b.outcome_th;
       EXPECT_EQ(a, b) << b.id;
     }
+  }
+}
+
+namespace {
+
+// partner (9), look (1), farm (9), in table order.
+const std::vector<ExpectedCard> kLoveLife = {
+    {"dump_her", "ex", 0, "beach_leave",
+     {{"yes", "YES — Dump her", "ทำตาม — ทิ้งเลย", -20, 0, 10, -4, "beach_leave"},
+      {"work", "WORK — Stall / hint bags", "ทำงาน — ผัด / ใบ้กระเป๋า", -4, 6, 6, 0, "secret"},
+      {"no", "NO — Keep her", "ไม่ — เก็บไว้", 3, 0, -2, 0, "recover"}}},
+    {"bar_night", "partner", 3, "bar_win",
+     {{"yes", "CHAT — keep both", "คุย — เก็บทั้งคู่", -4, -5, 10, 0, "bar_win"},
+      {"work", "LEAVE her — take NEW", "ทิ้งเธอ — ไปคนใหม่", -2, -8, 10, -2, "staircase"},
+      {"no", "Go home loyal", "กลับบ้านซื่อ", 3, 0, -2, 0, "saying"}}},
+    {"her_bar_night", "partner", 3, "gik",
+     {{"yes", "Let her go (expected)", "ให้ไป (ปกติ)", 1, 2, -2, 0, "gik"},
+      {"work", "EARN / don’t ask", "หาเงิน / ไม่อย่าถาม", -1, 10, 2, 0, "work"},
+      {"no", "Ask her not to", "ขอให้อย่าไป", -2, 0, 4, 0, "secret"}}},
+    {"sponsor_ok", "partner", 3, "gik",
+     {{"yes", "Accept — live with it", "ยอมรับ — อยู่ด้วย", 4, 3, -5, 0, "recover"},
+      {"work", "EARN harder", "หาเงินหนักขึ้น", -2, 12, 3, 0, "work"},
+      {"no", "DIG — find out", "ขุด — หาความจริง", -8, -2, 14, 0, "secret"}}},
+    {"sponsor_reckoning", "partner", 0, "punish_scene",
+     {{"yes", "DUMP HER — kerb", "ทิ้งเธอ — เตะออกบ้าน", -6, 6, 12, -2, "punish_kerb"},
+      {"work", "CUT THE MONEY", "ตัดเงิน / ไม่โอน", -10, 12, 8, 0, "punish_cut"},
+      {"no", "READ THE NAMES aloud", "อ่านชื่อดังๆ", -10, -2, 18, 0, "punish_scene"}}},
+    {"sponsor_surprise", "partner", 2, "sponsor_door",
+     {{"yes", "Let him in — normal", "เปิดให้เข้า — ปกติ", 2, 2, -2, 0, "sponsor_door"},
+      {"work", "Hide / pretend out", "ซ่อน / แกล้งไม่อยู่", -1, 8, 4, 0, "sponsor_door"},
+      {"no", "Ask who that is", "ถามว่าใคร", -6, 0, 10, 0, "sponsor_door"}}},
+    {"sponsor_leaves", "partner", 2, "sponsor_gone",
+     {{"yes", "Comfort her", "ปลอบเธอ", 3, -2, -3, 0, "sponsor_gone"},
+      {"work", "Quietly celebrate", "ฉลองเงียบๆ", -2, 10, 2, 0, "sponsor_gone"},
+      {"no", "Ask why he left", "ถามทำไมหนี", -4, 0, 8, 0, "sponsor_gone"}}},
+    {"balance_two", "partner", 4, "butterfly",
+     {{"yes", "Try to balance", "พยายามบาลานซ์", -8, -4, 12, 0, "butterfly"},
+      {"work", "Hide in work", "ซ่อนในงาน", -4, 11, 6, 0, "work"},
+      {"no", "Refuse the juggle", "ไม่เล่นกล", -2, 0, 6, 0, "secret"}}},
+    {"choose_one", "partner", 3, "staircase",
+     {{"yes", "Stay with current", "อยู่กับคนปัจจุบัน", 4, -2, -6, 0, "recover"},
+      {"work", "SWITCH to new", "เปลี่ยนคนใหม่", -2, -6, 8, -2, "staircase"},
+      {"no", "Keep BOTH", "เก็บทั้งคู่", -8, -2, 14, 0, "bad"}}},
+    {"look_crisis", "look", 3, "gold_demand",
+     {{"yes", "Clinic + praise", "คลินิก + ชม", 6, -12, -6, 0, "gold_gift"},
+      {"work", "EARN / dodge", "หาเงิน / หลบ", -4, 10, 6, 0, "work"},
+      {"no", "You’re fine", "โอเคนะ", -10, 0, 14, 0, "bad"}}},
+    {"man_football", "farm", 3, "saying",
+     {{"yes", "YES — Let him watch (after transfer)", "ทำตาม — ให้ดู (หลังโอน)", 4, 10, -2, 0, "recover"},
+      {"work", "WORK — Mute TV / farm harder", "ทำงาน — ปิดเสียงทีวี / ฟาร์มหนัก", 1, 14, 2, 0, "work"},
+      {"no", "NO — Fight the fixture", "ไม่ — สู้ตารางแข่ง", -6, 0, 10, 0, "bad"}}},
+    {"man_bar_night", "farm", 3, "bar_win",
+     {{"yes", "YES — Tax the night out", "ทำตาม — เก็บภาษีคืนนั้น", 3, 12, 4, 0, "bar_win"},
+      {"work", "WORK — Go earn while he drinks", "ทำงาน — หาเงินตอนเขาดื่ม", 0, 16, 2, 0, "work"},
+      {"no", "NO — Ban the bar", "ไม่ — ห้ามบาร์", -8, 2, 12, 0, "bad"}}},
+    {"man_bar_fight", "farm", 2, "bad",
+     {{"yes", "YES — Fine him + comfort", "ทำตาม — ปรับ + ปลอบ", 5, 14, -2, 0, "recover"},
+      {"work", "WORK — Post bail vibes", "ทำงาน — โหมดประกันตัว", -2, 18, 4, 0, "work"},
+      {"no", "NO — Rage monsoon", "ไม่ — มรสุมโมโห", -10, 0, 16, 0, "monsoon"}}},
+    {"man_soju", "farm", 2, "saying",
+     {{"yes", "YES — Pour + invoice", "ทำตาม — เท + เก็บเงิน", 2, 8, 2, 0, "saying"},
+      {"work", "WORK — Hide the bottle", "ทำงาน — ซ่อนขวด", 0, 10, 3, 0, "work"},
+      {"no", "NO — Dry house", "ไม่ — บ้านแห้ง", -6, 0, 8, 0, "bad"}}},
+    {"man_salary_farm", "farm", 3, "gold_demand",
+     {{"yes", "YES — Collect + gold plan", "ทำตาม — เก็บ + แผนทอง", 6, 16, -4, 0, "gold_gift"},
+      {"work", "WORK — Remind hourly", "ทำงาน — เตือนทุกชั่วโมง", 2, 12, 2, 0, "work"},
+      {"no", "NO — Believe ‘Friday’", "ไม่ — เชื่อ ‘วันศุกร์’", -4, 0, 6, 0, "bad"}}},
+    {"farm_feed_him", "farm", 2, "saying",
+     {{"yes", "YES — Cook / order + collect", "ทำตาม — ทำ/สั่ง + เก็บ", 5, 10, -3, 0, "saying"},
+      {"work", "WORK — He cooks (chaos)", "ทำงาน — ให้เขาทำ (วุ่น)", -2, 8, 5, 0, "work"},
+      {"no", "NO — Skip dinner", "ไม่ — ข้ามข้าว", -8, 0, 8, 0, "bad"}}},
+    {"farm_gold_trip", "farm", 2, "gold_gift",
+     {{"yes", "YES — Gold date", "ทำตาม — เดททอง", 8, 18, -4, 0, "gold_gift"},
+      {"work", "WORK — Window shop pressure", "ทำงาน — กดดันดูตู้", 2, 6, 3, 0, "work"},
+      {"no", "NO — Skip mall", "ไม่ — ไม่ไปห้าง", -10, 0, 10, 0, "bad"}}},
+    {"man_phone", "farm", 2, "secret",
+     {{"yes", "YES — Audit phone", "ทำตาม — ตรวจมือถือ", 3, 4, 2, 0, "secret"},
+      {"work", "WORK — Track location", "ทำงาน — ติดตามโลเคชัน", 1, 8, 4, 0, "work"},
+      {"no", "NO — Trust him (comedy)", "ไม่ — ไว้ใจ (ตลก)", -2, 0, 8, 0, "bad"}}},
+    {"man_temple_fart", "farm", 2, "temple",
+     {{"yes", "YES — Own him / donate", "ทำตาม — ให้รับผิด + บริจาค", 4, 10, 4, 2, "temple"},
+      {"work", "WORK — Flee with dignity", "ทำงาน — หนีพร้อมศักดิ์ศรี", 0, 8, 6, 0, "work"},
+      {"no", "NO — Blame buffalo myth", "ไม่ — โทษตำนานควาย", -4, 0, 10, -6, "buffalo"}}},
+};
+
+// The answers whose outcomes are a word or two, padded when the card is
+// dressed (or replaced by the look card's handler).
+const std::set<std::string> kTerse = {"bar_night/no",      "her_bar_night/yes", "her_bar_night/work",
+                                      "her_bar_night/no",  "sponsor_ok/yes",    "sponsor_ok/work",
+                                      "sponsor_ok/no",     "balance_two/yes",   "balance_two/work",
+                                      "balance_two/no",    "choose_one/yes",    "choose_one/work",
+                                      "choose_one/no",     "look_crisis/yes",   "look_crisis/work",
+                                      "look_crisis/no"};
+
+}  // namespace
+
+TEST(DeckCatalogTables, TheLoveLifeTablesCarryTheirBalanceAndTexts) {
+  std::vector<DeckCard> cards = DeckCatalog::partner_cards();
+  for (const auto& c : DeckCatalog::look_cards()) cards.push_back(c);
+  for (const auto& c : DeckCatalog::farm_cards("Mint")) cards.push_back(c);
+  ASSERT_EQ(cards.size(), kLoveLife.size());
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const DeckCard& card = cards[i];
+    expect_balance(card, kLoveLife[i]);
+    SCOPED_TRACE(card.id);
+    EXPECT_FALSE(card.en.empty() || card.th.empty());
+    EXPECT_EQ(card.setup_en.has_value(), card.setup_th.has_value());
+    for (const CardChoice& c : card.choices) {
+      SCOPED_TRACE(c.id);
+      EXPECT_TRUE(utf8::valid(c.outcome_th));
+      if (kTerse.count(card.id + "/" + c.id)) {
+        EXPECT_LT(utf8::length(c.outcome_en), 18u);
+        EXPECT_LT(utf8::length(c.outcome_th), 12u);
+        EXPECT_FALSE(c.outcome_en.empty() || c.outcome_th.empty());
+      } else {
+        EXPECT_GE(utf8::length(c.outcome_en), 18u);
+        EXPECT_GE(utf8::length(c.outcome_th), 12u);
+      }
+    }
+  }
+  // Cards with a scene and a footnote of their own.
+  EXPECT_TRUE(DeckCatalog::find("dump_her").setup_en && DeckCatalog::find("dump_her").note);
+  for (const char* id : {"man_football", "man_bar_night", "man_bar_fight", "man_salary_farm"})
+    EXPECT_TRUE(DeckCatalog::find(id).note) << id;
+  EXPECT_FALSE(DeckCatalog::find("bar_night").setup_en);
+}
+
+TEST(DeckCatalogTables, TheFarmNamesThePartnerOfTheMoment) {
+  const std::set<std::string> named = {"man_football", "man_bar_night",  "man_salary_farm",
+                                       "farm_gold_trip", "man_phone", "man_temple_fart"};
+  for (const std::string partner : {"", "P’Golf", "Tom"}) {
+    const std::string shown = partner.empty() ? "Zovrek" : partner;
+    for (const auto& c : DeckCatalog::farm_cards(partner)) {
+      SCOPED_TRACE(c.id + " " + shown);
+      const bool names = named.count(c.id) > 0;
+      EXPECT_EQ(c.en.find(shown) != std::string::npos, names);
+      EXPECT_EQ(c.th.find(shown) != std::string::npos, names);
+      EXPECT_EQ(c.en.find("%s"), std::string::npos);
+      EXPECT_EQ(DeckCatalog::find(c.id, partner), c);
+    }
+  }
+}
+
+TEST(DeckCatalogLookup, EveryCardTheDeckNamesIsThere) {
+  const auto all = DeckCatalog::all_cards("Mint");
+  std::set<std::string> ids;
+  for (const auto& c : all) EXPECT_TRUE(ids.insert(c.id).second) << "duplicate " << c.id;
+  // Named by the draw, the answers, the buttons, the picker and the dressing.
+  for (const char* id : {"bar_night", "her_bar_night", "sponsor_ok", "sponsor_reckoning", "sponsor_surprise",
+                         "sponsor_leaves", "balance_two", "choose_one", "dump_her", "look_crisis", "trip_leave",
+                         "trip_ghost", "trip_return", "food_ask", "attention", "buffalo_care", "buffalo_medicine",
+                         "buffalo_visit", "open_a_bar", "gik_rumour", "land_plot", "broke_scare", "temple_fart",
+                         "visa_fart", "buffalo_boss", "man_football", "man_temple_fart"})
+    EXPECT_TRUE(ids.count(id)) << id;
+  for (const auto& c : all) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(DeckCatalog::find(c.id, "Mint"), c);
+    ASSERT_EQ(c.choices.size(), 3u);
+    for (const auto& ch : c.choices) EXPECT_FALSE(ch.label_en.empty() || ch.label_th.empty()) << ch.id;
   }
 }

@@ -40,6 +40,24 @@ Player greedy_player(std::function<int(const DemandDeck&, const CardChoice&)> sc
   };
 }
 
+// Keeps every woman it meets at the bar and strings the two along rather
+// than choose; otherwise answers like the worker below, at random one time
+// in five.
+Player juggler() {
+  return [](const DemandDeck& d, Rng& r) {
+    static const char* kIds[] = {"yes", "work", "no"};
+    const std::string& id = d.last_card.id;
+    if (id == "bar_night") return std::string("yes");
+    if (id == "balance_two" || id == "choose_one") return std::string("no");
+    if (d.last_card.choices.empty() || r.chance(0.2)) return std::string(kIds[r.below(3)]);
+    auto score = [](const CardChoice& c) { return c.love + (c.id == "work" ? 5 : 0); };
+    const CardChoice* best = &d.last_card.choices.front();
+    for (const auto& c : d.last_card.choices)
+      if (score(c) > score(*best)) best = &c;
+    return best->id;
+  };
+}
+
 // Works through most asks and gives in only when it buys real love: the
 // long, tired marriage that ends in old age or a monsoon.
 const Player kWorker = greedy_player([](const DemandDeck&, const CardChoice& c) {
@@ -68,6 +86,10 @@ public:
     // of every answer.
     conn = d.meters_changed.connect([this] {
       if (!await_mirror) return;
+      if (skip_announcements > 0) {
+        --skip_announcements;
+        return;
+      }
       await_mirror = false;
       EXPECT_EQ(g.day, d.day);
       EXPECT_EQ(g.relationship, d.love);
@@ -78,8 +100,40 @@ public:
     });
   }
 
-  // Plays one seeded run to its end (or `max_turns`).
-  RunLog play(const std::string& mode, uint64_t seed, const Player& p, int max_turns = 400) {
+  // The love life stays within its bounds: the rosters keep their caps, the
+  // second woman and the women on offer are never the partner herself.
+  void check_rosters() {
+    EXPECT_LE(d.sponsors.size(), 6u);
+    EXPECT_LE(d.exes.size(), 8u);
+    if (d.wife_name.empty()) return;
+    if (d.has_second()) EXPECT_NE(d.second->name, d.wife_name);
+    if (d.bar_prospect && !d.solo) EXPECT_NE(d.bar_prospect->name, d.wife_name);
+    // An ex card on show never offers the partner herself.
+    if (!d.run_over && d.last_card.id == "ex_returns" && !d.solo && !d.between_women) {
+      EXPECT_TRUE(d.pending_ex);
+      if (d.pending_ex) EXPECT_NE(d.pending_ex->name, d.wife_name);
+    }
+  }
+
+  // Commits a pick on show at random, as the picker overlay would; answers
+  // whether the run goes on.
+  bool commit_picks(Rng& r) {
+    while (d.last_card.id == "pick_woman" && !d.run_over) {
+      EXPECT_FALSE(d.partner_candidates.empty());
+      const PickResult res = d.commit_woman_pick(r.below(static_cast<int>(d.partner_candidates.size())));
+      EXPECT_TRUE(res.ok);
+      check_rosters();
+      if (!res.ok) return false;
+      if (!res.skip_season && !res.next) return false;
+    }
+    return !d.last_card.empty();
+  }
+
+  // Plays one seeded run to its end (or `max_turns`). Before an answer the
+  // player presses a button with the chance `buttons`: DUMP with the chance
+  // `dump`, else BAR.
+  RunLog play(const std::string& mode, uint64_t seed, const Player& p, int max_turns = 400, double buttons = 0,
+              double dump = 0.5) {
     Rng& r = ts->rng();
     r.seed(seed);
     g.reset_new_game(mode, mode == "play_as_wife", mode == "real_husband");
@@ -91,8 +145,16 @@ public:
         ADD_FAILURE() << mode << " seed " << seed << ": no card on show at turn " << log.turns;
         break;
       }
+      if (!commit_picks(r)) break;
+      if (buttons > 0 && r.chance(buttons)) {
+        const DeckCard shown = r.chance(dump) ? d.go_dump() : d.go_to_bar();
+        if (!shown.empty()) EXPECT_EQ(d.last_card.id, shown.id);
+        if (!commit_picks(r)) break;
+      }
       const std::string answer = p(d, r);
       await_mirror = true;
+      // Dumping her announces the change on the spot, before the mirror.
+      skip_announcements = d.last_card.id == "dump_her" && answer == "yes" ? 1 : 0;
       const auto res = d.apply_choice(answer);
       if (!res) {
         ADD_FAILURE() << "an answer was refused mid-run";
@@ -102,6 +164,7 @@ public:
         EXPECT_GE(m, 0);
         EXPECT_LE(m, 100);
       }
+      check_rosters();
       EXPECT_GE(d.feed_plump, 0);
       EXPECT_LE(d.feed_plump, 60);
       EXPECT_EQ(g.day, d.day);
@@ -128,15 +191,17 @@ private:
   DemandDeck& d = ts->get<DemandDeck>();
   GameState& g = ts->get<GameState>();
   bool await_mirror = false;
+  int skip_announcements = 0;
   ScopedConnection conn;
 };
 
 }  // namespace
 
 TEST(DeckRuns, EveryModeReachesItsEndings) {
-  // Caught needs a second woman, who arrives with the partner cards. In an
-  // up-to-you run every gain of love turns into a loss, so she always
-  // leaves before anything else can happen.
+  // Caught needs a second woman, met at the bar (no woman is kept beside
+  // the partner when playing as the wife). In an up-to-you run every gain of
+  // love turns into a loss, so she always leaves before anything else can
+  // happen.
   struct Target {
     std::string ending;
     Player player;
@@ -144,16 +209,18 @@ TEST(DeckRuns, EveryModeReachesItsEndings) {
   const std::vector<Target> all = {{"love", random_player(0.34, 0.33)},
                                    {"old_age", kWorker},
                                    {"chaos", kWorker},
-                                   {"buffalo", kDoubter}};
+                                   {"buffalo", kDoubter},
+                                   {"caught", juggler()}};
   Table table;
   uint64_t seed = 1;
   for (const auto& mode : kModes) {
     if (mode == "sandbox") continue;
     for (const auto& t : all) {
       if (mode == "up_to_you" && t.ending != "love") continue;
+      if (mode == "play_as_wife" && t.ending == "caught") continue;
       bool found = false;
       for (int k = 0; k < 3000 && !found; ++k) {
-        found = table.play(mode, seed++, t.player).ending == t.ending;
+        found = table.play(mode, seed++, t.player, 400, t.ending == "caught" ? 0.1 : 0, 0).ending == t.ending;
         if (::testing::Test::HasFailure()) return;
       }
       EXPECT_TRUE(found) << mode << " never reached " << t.ending;
@@ -166,16 +233,27 @@ TEST(DeckRuns, EveryModeReachesItsEndings) {
 TEST(DeckRuns, SoakOfRandomRunsKeepsTheInvariants) {
   Table table;
   int ended = 0, runs = 0;
+  std::set<std::string> endings;
   for (uint64_t seed = 0; seed < 2000; ++seed) {
     const std::string& mode = kModes[seed % kModes.size()];
-    const RunLog log = table.play(mode, 50000 + seed, random_player(0.34, 0.33), mode == "sandbox" ? 60 : 400);
+    // Each seed plays with its own leaning: some give in, some work, some
+    // refuse, so that between them every ending comes up.
+    const double yes = 0.1 + 0.8 * static_cast<double>((seed * 7) % 10) / 10.0;
+    const double work = (1.0 - yes) * static_cast<double>((seed * 3) % 10) / 10.0;
+    const bool juggling = seed % 4 == 3;
+    const Player p = juggling ? juggler() : random_player(yes, work);
+    const RunLog log =
+        table.play(mode, 50000 + seed, p, mode == "sandbox" ? 60 : 400, juggling ? 0.1 : 0.04, juggling ? 0 : 0.5);
     ++runs;
     ended += !log.ending.empty();
+    if (!log.ending.empty()) endings.insert(log.ending);
     if (::testing::Test::HasFailure()) {
       ADD_FAILURE() << "first failing run: mode " << mode << " seed " << 50000 + seed;
       return;
     }
   }
-  // Every run but the sandbox ones reaches an ending within 400 turns.
+  // Every run but the sandbox ones reaches an ending within 400 turns, and
+  // between them they reach all five.
   EXPECT_EQ(ended, runs - runs / static_cast<int>(kModes.size()));
+  EXPECT_EQ(endings, kEndings);
 }
