@@ -238,6 +238,12 @@ std::vector<std::string_view> followed_voices() {
     }
   for (const EndingCue& row : ending_table())
     if (!row.then.empty()) add(row.voice);
+  for (std::string_view id : {"bar_night", "open_a_bar", "dump_her"})
+    if (const CardCue* row = card_cue(id)) {
+      for (std::string_view v : row->voices) add(v);
+      add(row->as_wife);
+    }
+  for (std::string_view v : pack_cue("partner").voices) add(v);
   return out;
 }
 

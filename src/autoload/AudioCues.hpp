@@ -71,8 +71,11 @@ const CardCue* card_cue(std::string_view card_id);
 const PackCue& pack_cue(std::string_view pack);
 const EndingCue& ending_cue(std::string_view ending_id, bool as_wife);
 
-// Every voice of the event and ending tables that a follow-up cuts 1.15 s
-// after it starts, each once.
+// Every voice that a follow-up cuts 1.15 s after it starts, each once: the
+// first voices of the event and ending rows with a follow-up, and the ask
+// voices of the cards that the main-story screen's bar and dump actions
+// show just before their own follow-up (the bar's cards and the woman
+// picker's partner card, the dump card).
 std::vector<std::string_view> followed_voices();
 
 }  // namespace zt::audio_cues

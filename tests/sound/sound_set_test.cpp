@@ -492,29 +492,30 @@ double speaking_pitch(const Pcm& pcm) {
 
 TEST_F(BuiltSounds, EachCastSpeaksEveryWomansLineInAVoiceOfHerOwn) {
   const std::vector<std::string> lines = womens_clips();
-  std::vector<std::pair<std::string, double>> voices;  // folder, median pitch of a sample of lines
   std::vector<std::string> folders = {""};
   for (const std::string& c : voiced_casts()) folders.push_back(c + "/");
-  for (const std::string& folder : folders) {
+  // The speaking pitch of a sample of lines, in each voice.
+  std::vector<std::vector<double>> pitch(folders.size());
+  for (size_t v = 0; v < folders.size(); ++v) {
     std::vector<std::string> missing;
-    std::vector<double> pitches;
     for (size_t i = 0; i < lines.size(); ++i) {
-      const std::string path = AUDIO + "sfx/voice/" + folder + lines[i] + ".ogg";
-      if (!std::filesystem::exists(path)) {
-        missing.push_back(lines[i]);
-        continue;
-      }
+      const std::string path = AUDIO + "sfx/voice/" + folders[v] + lines[i] + ".ogg";
+      if (!std::filesystem::exists(path)) missing.push_back(lines[i]);
       Pcm pcm;
-      if (i % 6 == 0 && decode(path, pcm)) pitches.push_back(speaking_pitch(pcm));
+      if (i % 5 == 0) pitch[v].push_back(decode(path, pcm) ? speaking_pitch(pcm) : 0.0);
     }
-    EXPECT_EQ(missing, std::vector<std::string>{}) << "sfx/voice/" << folder << ": " << BUILD_HINT;
-    voices.push_back({folder.empty() ? "the wife" : folder, median(pitches)});
+    EXPECT_EQ(missing, std::vector<std::string>{}) << "sfx/voice/" << folders[v] << ": " << BUILD_HINT;
   }
-  for (size_t a = 0; a < voices.size(); ++a) {
-    std::printf("[ voices   ] %-8s speaks at %.0f Hz\n", voices[a].first.c_str(), voices[a].second);
-    for (size_t b = 0; b < a; ++b)
-      EXPECT_GT(std::abs(std::log(voices[a].second / voices[b].second)), std::log(1.04))
-          << voices[a].first << " and " << voices[b].first << " sound alike";
+  // Two voices apart: the same lines, spoken at least 4 % higher or lower.
+  auto name = [&](size_t v) { return folders[v].empty() ? std::string("the wife") : folders[v]; };
+  for (size_t a = 0; a < folders.size(); ++a) {
+    std::printf("[ voices   ] %-8s speaks at %.0f Hz\n", name(a).c_str(), median(pitch[a]));
+    for (size_t b = 0; b < a; ++b) {
+      std::vector<double> ratio;
+      for (size_t i = 0; i < pitch[a].size(); ++i)
+        if (pitch[a][i] > 0 && pitch[b][i] > 0) ratio.push_back(std::log(pitch[a][i] / pitch[b][i]));
+      EXPECT_GT(std::abs(median(ratio)), std::log(1.04)) << name(a) << " and " << name(b) << " sound alike";
+    }
   }
 }
 

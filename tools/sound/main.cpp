@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     if (who == Speaker::Wife) casts.insert(casts.end(), voice_casts().begin(), voice_casts().end());
     for (const std::string& cast : casts)
       jobs.push_back({"sfx/voice/" + (cast.empty() ? "" : cast + "/") + id + ".ogg",
-                      rev + "|voice|" + tag + "|" + cast + "|" + id + "|" + th + "|" + en,
+                      rev + "|voice|" + tag + "|" + cast + "|" + id + "|" + th + "|" + en + "|" + std::to_string(most),
                       [id, th, en, who, most, cast] { return ogg_bytes(make_voice(th, en, who, id, most, cast), 0.1f); }});
   };
   for (const std::string& id : VoiceLines::ids()) {
