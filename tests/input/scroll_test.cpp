@@ -182,6 +182,15 @@ TEST(Scroll, AStripInsideAListEachTakeTheirOwnWay) {
   }
   EXPECT_EQ(f.presses, 0);
 
+  // A sideways flick flings the strip on, and only the strip.
+  f.swipe({150, 20}, {-30, 0}, 4);
+  EXPECT_TRUE(strip->flinging());
+  const float flicked = strip->scroll();
+  f.loop->run_frames(60);
+  EXPECT_GT(strip->scroll(), flicked + 40);
+  EXPECT_FLOAT_EQ(f.list->scroll(), 0);
+  EXPECT_EQ(f.presses, 0);
+
   // The wheel over the strip moves the strip until it can go no further, then the list.
   f.in().push(InputEvent::pointer_motion({150, 40}));
   for (int i = 0; i < 40; ++i) f.in().push(InputEvent::wheel_at({150, 40}, {0, -1}));
