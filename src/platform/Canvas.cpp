@@ -40,30 +40,35 @@ bool Canvas::soft_target(SoftTargetOut& out) {
   return raster::target_of(out.surface, clip_px_ ? &*clip_px_ : nullptr, out.target);
 }
 
+void Canvas::output_size(int& w, int& h) const {
+  w = h = 0;
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+  else SDL_GetRendererOutputSize(renderer_, &w, &h);
+}
+
 void Canvas::soft_readback_box(const StyleBox& st, Rect2 r) {
-  int ow = 0, oh = 0;
-  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) SDL_QueryTexture(target, nullptr, nullptr, &ow, &oh);
-  else SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   Rect2 b = raster::style_box_bounds(xform_, r, st);
-  int x0 = std::max(0, static_cast<int>(std::floor(b.left())));
-  int y0 = std::max(0, static_cast<int>(std::floor(b.top())));
-  int x1 = std::min(ow, static_cast<int>(std::ceil(b.right())));
-  int y1 = std::min(oh, static_cast<int>(std::ceil(b.bottom())));
-  if (clip_px_) {
-    x0 = std::max(x0, clip_px_->x);
-    y0 = std::max(y0, clip_px_->y);
-    x1 = std::min(x1, clip_px_->x + clip_px_->w);
-    y1 = std::min(y1, clip_px_->y + clip_px_->h);
-  }
-  if (x1 <= x0 || y1 <= y0) return;
-  const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
+  const int x0 = static_cast<int>(std::floor(b.left())), y0 = static_cast<int>(std::floor(b.top()));
+  const SDL_Rect area{x0, y0, static_cast<int>(std::ceil(b.right())) - x0, static_cast<int>(std::ceil(b.bottom())) - y0};
+  draw_over_readback(area, [&](raster::Target& t, int ax, int ay) {
+    const Xform to_area = Xform::translation({static_cast<float>(-ax), static_cast<float>(-ay)}) * xform_;
+    raster::style_box(t, to_area, r, st, modulate_);
+  });
+}
+
+template <class Draw>
+void Canvas::draw_over_readback(SDL_Rect area, Draw&& draw) {
+  int ow = 0, oh = 0;
+  output_size(ow, oh);
+  const SDL_Rect whole{0, 0, ow, oh};
+  if (!SDL_IntersectRect(&area, &whole, &area)) return;
+  if (clip_px_ && !SDL_IntersectRect(&area, &*clip_px_, &area)) return;
   SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!pixels) return;
   raster::Target t;
   if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0 &&
       raster::target_of(pixels, nullptr, t)) {
-    const Xform to_area = Xform::translation({static_cast<float>(-x0), static_cast<float>(-y0)}) * xform_;
-    raster::style_box(t, to_area, r, st, modulate_);
+    draw(t, area.x, area.y);
     if (SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, pixels)) {
       SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
       SDL_RenderCopy(renderer_, tex, nullptr, &area);
@@ -71,6 +76,99 @@ void Canvas::soft_readback_box(const StyleBox& st, Rect2 r) {
     }
   }
   SDL_FreeSurface(pixels);
+}
+
+bool Canvas::begin_layer(Rect2 area) {
+  if (!renderer_) return false;
+  int ow = 0, oh = 0;
+  output_size(ow, oh);
+  int x0 = std::max(0, static_cast<int>(std::floor(area.left() * scale_ - origin_.x)));
+  int y0 = std::max(0, static_cast<int>(std::floor(area.top() * scale_ - origin_.y)));
+  int x1 = std::min(ow, static_cast<int>(std::ceil(area.right() * scale_ - origin_.x)));
+  int y1 = std::min(oh, static_cast<int>(std::ceil(area.bottom() * scale_ - origin_.y)));
+  if (x1 <= x0 || y1 <= y0) return false;
+  SDL_Texture* tex =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, x1 - x0, y1 - y0);
+  if (!tex) return false;
+  Layer l;
+  l.tex = tex;
+  l.outer_target = SDL_GetRenderTarget(renderer_);
+  l.outer_window = soft_window_;
+  l.px = {x0, y0, x1 - x0, y1 - y0};
+  l.outer_base = base_;
+  l.outer_origin = origin_;
+  l.outer_clip = clip_px_;
+  if (SDL_SetRenderTarget(renderer_, tex) != 0) {
+    SDL_DestroyTexture(tex);
+    return false;
+  }
+  layers_.push_back(l);
+  soft_window_ = nullptr;
+  origin_ = origin_ + Vec2{static_cast<float>(x0), static_cast<float>(y0)};
+  base_ = Xform::translation({static_cast<float>(-x0), static_cast<float>(-y0)}) * base_;
+  clip_px_.reset();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  return true;
+}
+
+void Canvas::end_layer(float alpha) {
+  if (layers_.empty()) return;
+  Layer l = layers_.back();
+  layers_.pop_back();
+  SDL_Surface* pixels = nullptr;
+  if (software_) {
+    // The layer's pixels, read while it is still the target.
+    pixels = SDL_CreateRGBSurfaceWithFormat(0, l.px.w, l.px.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (pixels && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0) {
+      SDL_FreeSurface(pixels);
+      pixels = nullptr;
+    }
+  }
+  SDL_SetRenderTarget(renderer_, l.outer_target);
+  soft_window_ = l.outer_window;
+  base_ = l.outer_base;
+  origin_ = l.outer_origin;
+  clip_px_ = l.outer_clip;
+  SDL_RenderSetClipRect(renderer_, clip_px_ ? &*clip_px_ : nullptr);
+  if (software_) {
+    if (pixels) soft_composite(pixels, l.px, alpha);
+  } else {
+    // The layer holds premultiplied colour: laid over as such, scaled by
+    // the opacity.
+    const SDL_BlendMode over =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    if (SDL_SetTextureBlendMode(l.tex, over) != 0) SDL_SetTextureBlendMode(l.tex, SDL_BLENDMODE_BLEND);
+    const Uint8 k = to_byte(std::clamp(alpha, 0.f, 1.f));
+    SDL_SetTextureColorMod(l.tex, k, k, k);
+    SDL_SetTextureAlphaMod(l.tex, k);
+    SDL_RenderCopy(renderer_, l.tex, nullptr, &l.px);
+    SDL_RenderFlush(renderer_);
+  }
+  if (pixels) SDL_FreeSurface(pixels);
+  SDL_DestroyTexture(l.tex);
+}
+
+void Canvas::soft_composite(SDL_Surface* layer, const SDL_Rect& at, float alpha) {
+  if (SoftTargetOut soft; soft_target(soft)) {
+    bool locked = SDL_MUSTLOCK(soft.surface) && SDL_LockSurface(soft.surface) == 0;
+    if (!SDL_MUSTLOCK(soft.surface) || locked) {
+      if (locked) soft.target.pixels = static_cast<uint8_t*>(soft.surface->pixels);
+      raster::composite(soft.target, at.x, at.y, static_cast<const uint32_t*>(layer->pixels), layer->pitch, at.w,
+                        at.h, alpha);
+    }
+    if (locked) SDL_UnlockSurface(soft.surface);
+    return;
+  }
+  // Drawing into another target (an outer layer): the pixels under the
+  // layer read back, laid over and put back.
+  draw_over_readback(at, [&](raster::Target& t, int ax, int ay) {
+    raster::composite(t, at.x - ax, at.y - ay, static_cast<const uint32_t*>(layer->pixels), layer->pitch, at.w,
+                      at.h, alpha);
+  });
 }
 
 void Canvas::set_xform(const Xform& local_to_screen) { xform_ = base_ * local_to_screen; }
@@ -82,10 +180,10 @@ void Canvas::set_clip(std::optional<Rect2> clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  int x0 = static_cast<int>(std::floor(clip->left() * scale_));
-  int y0 = static_cast<int>(std::floor(clip->top() * scale_));
-  int x1 = static_cast<int>(std::ceil(clip->right() * scale_));
-  int y1 = static_cast<int>(std::ceil(clip->bottom() * scale_));
+  int x0 = static_cast<int>(std::floor(clip->left() * scale_ - origin_.x));
+  int y0 = static_cast<int>(std::floor(clip->top() * scale_ - origin_.y));
+  int x1 = static_cast<int>(std::ceil(clip->right() * scale_ - origin_.x));
+  int y1 = static_cast<int>(std::ceil(clip->bottom() * scale_ - origin_.y));
   SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
   clip_px_ = r;
   SDL_RenderSetClipRect(renderer_, &r);

@@ -57,6 +57,14 @@ public:
   void draw_texture(const Texture& texture, Rect2 src, Rect2 dst, Color tint = {});
   void draw_text(const TextBlock& block, Vec2 at, Color tint = {});
 
+  // Group opacity: what is drawn between begin_layer and end_layer goes to
+  // an off-screen layer over `area` (screen UI pixels, cut to the output),
+  // which end_layer lays over what was there before with one opacity, so
+  // the group's parts do not show through each other. Layers nest. Answers
+  // false (and draws straight on) when no layer could be made.
+  bool begin_layer(Rect2 area);
+  void end_layer(float alpha);
+
   // What this canvas has drawn the slow way: blits tinted through colour or
   // alpha modulation, and the additive passes that brighten.
   struct Stats {
@@ -85,6 +93,28 @@ private:
   // A software renderer without a reachable surface: the box drawn into
   // the pixels read back from under it.
   void soft_readback_box(const StyleBox& style, Rect2 r);
+  // The output pixels of `area` (cut to the output and the clip) read
+  // back, handed to `draw(target, x, y)` (x, y: the area's corner) and put
+  // back.
+  template <class Draw>
+  void draw_over_readback(SDL_Rect area, Draw&& draw);
+
+  // The output's size in output pixels (the current render target's).
+  void output_size(int& w, int& h) const;
+  // A finished layer laid over the software renderer's pixels.
+  void soft_composite(SDL_Surface* layer, const SDL_Rect& at, float alpha);
+
+  struct Layer {
+    SDL_Texture* tex = nullptr;
+    SDL_Texture* outer_target = nullptr;
+    SDL_Window* outer_window = nullptr;
+    SDL_Rect px{};  // where it lands, in the outer output's pixels
+    Xform outer_base;
+    Vec2 outer_origin;
+    std::optional<SDL_Rect> outer_clip;
+  };
+  std::vector<Layer> layers_;
+  Vec2 origin_;  // output pixel of the current target's top-left corner
 
   SDL_Renderer* renderer_;
   bool software_ = false;              // SDL's software renderer

@@ -156,7 +156,15 @@ struct Ctx {
   bool clipped = false;
   int rank = 0;
   int layer = 0;
+  int group = -1;
+  float layer_alpha = 1;  // alpha inside the nearest group's layer
 };
+
+bool has_visible_child(const Control& c) {
+  for (std::size_t i = 0; i < c.child_count(); ++i)
+    if (auto* k = dynamic_cast<const Control*>(c.child(i)); k && k->is_visible()) return true;
+  return false;
+}
 
 void collect(Node* n, const Ctx& ctx, std::vector<DrawItem>& out) {
   if (auto* layer = dynamic_cast<UiLayer*>(n)) {
@@ -185,6 +193,15 @@ void collect(Node* n, const Ctx& ctx, std::vector<DrawItem>& out) {
   item.rank = mine.rank;
   item.layer = ctx.layer;
   item.order = static_cast<int>(out.size());
+  item.group = ctx.group;
+  mine.layer_alpha = ctx.layer_alpha * c->modulate().a;
+  if (c->modulate().a < 1.f && has_visible_child(*c)) {
+    item.group_root = true;
+    item.group_alpha = std::max(0.f, c->modulate().a);
+    mine.layer_alpha = ctx.layer_alpha;
+    mine.group = item.order;
+  }
+  item.layer_alpha = mine.layer_alpha;
   out.push_back(item);
   if (c->clip_contents()) {
     Rect2 own = mine.xf.bounds({{0, 0}, c->size()});
@@ -205,16 +222,80 @@ std::vector<DrawItem> SceneTree::draw_list() const {
   return out;
 }
 
+namespace {
+std::optional<Rect2> clip_of(const DrawItem& it) { return it.clipped ? std::optional<Rect2>(it.clip) : std::nullopt; }
+
+struct GroupDraw {
+  Canvas& canvas;
+  const std::vector<DrawItem>& items;
+  std::vector<int> by_order;  // index in `items` of every order
+
+  GroupDraw(Canvas& c, const std::vector<DrawItem>& list) : canvas(c), items(list), by_order(list.size()) {
+    for (std::size_t i = 0; i < list.size(); ++i) by_order[static_cast<std::size_t>(list[i].order)] = static_cast<int>(i);
+  }
+
+  void item(const DrawItem& it, float fade) {
+    if (it.clipped && it.clip.empty()) return;
+    canvas.set_clip(clip_of(it));
+    canvas.set_xform(it.xform);
+    Color mod = it.modulate;
+    mod.a = it.layer_alpha * fade;
+    canvas.set_modulate(mod);
+    it.control->draw(canvas);
+  }
+
+  bool in_group(const DrawItem& m, int group) const {
+    for (int g = m.group; g >= group; g = items[static_cast<std::size_t>(by_order[static_cast<std::size_t>(g)])].group)
+      if (g == group) return true;
+    return false;
+  }
+
+  // The screen area a group's layer covers: its controls, with room for
+  // shadows and outlines that reach past them.
+  Rect2 area_of(const DrawItem& root) const {
+    constexpr float kReach = 32;
+    Rect2 area = root.xform.bounds({{0, 0}, root.control->size()});
+    for (const DrawItem& m : items) {
+      if (m.order <= root.order || !in_group(m, root.order)) continue;
+      Rect2 b = m.xform.bounds({{0, 0}, m.control->size()});
+      if (m.clipped) b = b.intersect(m.clip);
+      if (b.empty()) continue;
+      const float l = std::min(area.left(), b.left()), t = std::min(area.top(), b.top());
+      area = {l, t, std::max(area.right(), b.right()) - l, std::max(area.bottom(), b.bottom()) - t};
+    }
+    area = area.grow(kReach);
+    return root.clipped ? area.intersect(root.clip) : area;
+  }
+
+  // Every item of `group` (-1: those in no group) in draw order, a group
+  // inside it as one layer; `fade` multiplies every alpha.
+  void draw(int group, float fade) {
+    for (const DrawItem& it : items) {
+      if (it.group != group) continue;
+      if (!it.group_root) {
+        item(it, fade);
+        continue;
+      }
+      if (it.group_alpha <= 0.f || (it.clipped && it.clip.empty())) continue;
+      canvas.set_clip(clip_of(it));
+      if (!canvas.begin_layer(area_of(it))) {
+        // No layer to be had: each part faded on its own.
+        item(it, fade * it.group_alpha);
+        draw(it.order, fade * it.group_alpha);
+        continue;
+      }
+      item(it, 1);
+      draw(it.order, 1);
+      canvas.end_layer(it.group_alpha * fade);
+    }
+  }
+};
+}  // namespace
+
 void SceneTree::draw(Canvas& canvas) {
   if (textures_) textures_->new_frame();
   auto items = draw_list();
-  for (auto& it : items) {
-    if (it.clipped && it.clip.empty()) continue;
-    canvas.set_clip(it.clipped ? std::optional<Rect2>(it.clip) : std::nullopt);
-    canvas.set_xform(it.xform);
-    canvas.set_modulate(it.modulate);
-    it.control->draw(canvas);
-  }
+  GroupDraw(canvas, items).draw(-1, 1);
   canvas.set_clip(std::nullopt);
   canvas.set_modulate({});
   draw_tooltip(canvas);

@@ -16,6 +16,12 @@
 // same list backwards, layers from the top: the first visible control whose
 // rectangle (and every clip above it) holds the point and whose mouse filter
 // is not Ignore.
+//
+// A control whose own alpha is below 1 and that has visible children is
+// drawn as a group: itself and everything under it go to an off-screen
+// layer, in their usual order, and the layer is laid over once with that
+// alpha, so its parts do not show through each other. The group draws at its
+// own place in the order; a member's rank orders it inside the group.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,6 +53,14 @@ struct DrawItem {
   int rank = 0;
   int layer = 0;
   int order = 0;        // tree order within its layer
+  // Group opacity: a control under 1 alpha with children draws with them
+  // into one layer, laid over once at `group_alpha`. `group` is the order of
+  // the nearest group it belongs to; inside its group's layer it draws with
+  // the alpha `layer_alpha` (its modulate's, without the groups' own).
+  bool group_root = false;
+  float group_alpha = 1;
+  int group = -1;
+  float layer_alpha = 1;
 };
 
 class SceneTree {

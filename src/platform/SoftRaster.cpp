@@ -358,4 +358,24 @@ Rect2 style_box_bounds(const Xform& xf, Rect2 rect, const StyleBox& st) {
   return xf.bounds(area);
 }
 
+void composite(Target& t, int x, int y, const uint32_t* layer, int pitch, int w, int h, float alpha) {
+  const int k = static_cast<int>(std::clamp(alpha, 0.f, 1.f) * 255.f + 0.5f);
+  if (k <= 0) return;
+  const int x0 = std::max(t.cx0, x), y0 = std::max(t.cy0, y);
+  const int x1 = std::min(t.cx1, x + w), y1 = std::min(t.cy1, y + h);
+  for (int yy = y0; yy < y1; ++yy) {
+    const auto* src = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(layer) +
+                                                        static_cast<std::ptrdiff_t>(yy - y) * pitch) - x;
+    auto* row = reinterpret_cast<uint32_t*>(t.pixels + static_cast<std::ptrdiff_t>(yy) * t.pitch);
+    for (int xx = x0; xx < x1; ++xx) {
+      const uint32_t s = src[xx];
+      if ((s >> 24) == 0) continue;  // a clear pixel leaves what is under it
+      Px p{static_cast<int>((s >> 16) & 255), static_cast<int>((s >> 8) & 255), static_cast<int>(s & 255),
+           static_cast<int>(s >> 24)};
+      if (k < 255) p = {div255(p.r * k), div255(p.g * k), div255(p.b * k), div255(p.a * k)};
+      blend(row[xx], t, p);
+    }
+  }
+}
+
 }  // namespace zt::platform::raster

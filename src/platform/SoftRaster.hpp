@@ -32,4 +32,9 @@ void style_box(Target& t, const Xform& local_to_px, Rect2 rect, const StyleBox& 
 // The surface pixels style_box may touch for this box (a little generous).
 Rect2 style_box_bounds(const Xform& local_to_px, Rect2 rect, const StyleBox& style);
 
+// An off-screen layer laid over the target at (x, y) with one opacity. The
+// layer is ARGB8888 with its colours premultiplied by their alpha (what
+// drawing over a clear render target leaves), `pitch` in bytes.
+void composite(Target& t, int x, int y, const uint32_t* layer, int pitch, int w, int h, float alpha);
+
 }  // namespace zt::platform::raster
