@@ -82,7 +82,7 @@ Look woman_look(const std::string& id) {
 namespace {
 
 // Arms hang clear of the body, so the figure reads as a figure at stage size.
-HandGoal hang(bool man) { return man ? HandGoal{Anchor::Shoulder, 26, 58, 1, 0.2} : HandGoal{Anchor::Shoulder, 14, 62, 1, 0.2}; }
+HandGoal hang(bool man) { return man ? HandGoal{Anchor::Shoulder, 26, 58, 1, 0.2} : HandGoal{Anchor::Shoulder, 20, 60, 1, 0.2}; }
 HandGoal on_hip() { return {Anchor::Hip, 5, -2, 1, 0.1}; }
 constexpr Hand OPEN = Hand::Open, POINT = Hand::Point;
 
