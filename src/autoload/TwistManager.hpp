@@ -1,30 +1,50 @@
 #pragma once
-// Major twists: which ones this player has seen and the days since the
-// last. Save entry "twists"; keys this build does not know are kept as
-// read. There is no reset: twists carry across runs.
+// Major twists: a small nightly chance after a cooldown, or fired at once
+// (the sandbox button, a wild night out, the story). Which twists this
+// player has seen and the days since the last are the save entry
+// "twists"; keys this build does not know are kept as read. There is no
+// reset: twists carry across runs.
 #include <string>
 #include <vector>
 
 #include "autoload/KeptKeys.hpp"
 #include "core/Json.hpp"
+#include "core/Signal.hpp"
+#include "data/Twists.hpp"
 
 namespace zt {
 
+class Services;
+
 class TwistManager {
 public:
-  std::vector<std::string> twists_seen;
-  int days_since_twist = 0;
+  explicit TwistManager(Services& svc) : svc_(svc) {}
 
-  // A twist forced by a wild night out. The twist table is not in this
-  // build yet, so for now nothing fires and the answer is empty.
-  Json maybe_force_twist() { return Json::object(); }
+  std::vector<std::string> twists_seen;  // one entry per fired twist, repeats included
+  int days_since_twist = 0;
+  // The variant of the last fired twist ("wife", "voluntary" or empty);
+  // not saved.
+  std::string last_variant;
+
+  // The night's chance, 0.04 to 0.44 by the run's troubles, never within
+  // five nights of the last twist (three under the up-to-you curse).
+  TwistRow tick_day();
+  // Picks (avoiding seen twists while some are unseen), applies and
+  // records a twist; never empty.
+  TwistRow fire_twist();
+  TwistRow maybe_force_twist() { return fire_twist(); }
+  double daily_chance() const;
 
   Json to_save() const;
   // Missing keys read as an empty list and 0; entries of the list that are
   // not texts are skipped.
   void from_save(const Json& d);
 
+  Signal<const TwistRow&> twist_fired;
+
 private:
+  void apply(const TwistRow& t);
+  Services& svc_;
   KeptKeys kept_;
 };
 

@@ -21,6 +21,7 @@
 #include "autoload/SaveManager.hpp"
 #include "autoload/SecretBankManager.hpp"
 #include "autoload/SecretManager.hpp"
+#include "autoload/TwistManager.hpp"
 #include "autoload/WifeWantManager.hpp"
 
 namespace zt {
@@ -50,10 +51,12 @@ struct Soak : test::LifeRun {
     const bool floated = gs.has_flag(EconomyManager::FLOAT_FLAG);
     const bool beach = gs.beach_bum;
     const std::string divorce_state = get<DivorceManager>().state;
+    const std::size_t twists = get<TwistManager>().twists_seen.size();
     const bool gain = gained();
     if (before < 0 && gs.money > before) {
       const bool explained = gain || (!floated && gs.has_flag(EconomyManager::FLOAT_FLAG)) ||
-                             (beach && !gs.beach_bum) || get<DivorceManager>().state != divorce_state;
+                             (beach && !gs.beach_bum) || get<DivorceManager>().state != divorce_state ||
+                             get<TwistManager>().twists_seen.size() != twists;
       EXPECT_TRUE(explained) << run_name << ": " << what << " raised " << before << " to " << gs.money;
     }
   }
@@ -126,6 +129,7 @@ struct Soak : test::LifeRun {
     step("butterfly", [&] { return get<ButterflyManager>().tick_day(), false; });
     step("divorce", [&] { return get<DivorceManager>().tick_day(), false; });
     step("life card", [&] { return get<RandomEventManager>().tick_day().deltas.money.value_or(0) > 0; });
+    step("twist", [&] { return get<TwistManager>().tick_day(), false; });
     gs.day += 1;
   }
 
@@ -196,12 +200,12 @@ TEST(NightSoak, TwoThousandNightsKeepEveryFigureInRange) {
     ASSERT_TRUE(twin->get<SaveManager>().load_game());
     const Json mine = a.get<SaveManager>().gather();
     const Json theirs = twin->get<SaveManager>().gather();
-    for (const char* key : {"giks", "butterfly", "secret_banks", "divorce", "events_days"})
+    for (const char* key : {"giks", "butterfly", "secret_banks", "divorce", "events_days", "twists"})
       EXPECT_EQ(theirs[key], mine[key]) << r.mode << " " << key;
-    // Outside a sandbox run the deck, loaded after the run record, puts its
-    // own beach-bum state there.
+    // The deck, loaded after the run record, puts its own beach-bum state
+    // there.
     for (auto it = mine["game"].begin(); it != mine["game"].end(); ++it)
-      if (s.gs.sandbox || it.key() != "beach_bum")
+      if (it.key() != "beach_bum")
         EXPECT_TRUE(theirs["game"][it.key()] == it.value()) << r.mode << " game." << it.key();
   }
 }
