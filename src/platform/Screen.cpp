@@ -79,14 +79,16 @@ TaskHandle Screen::start(Task<> task) {
 }
 
 Task<> Screen::owned(Task<> inner, NodeRef<Screen> screen, std::weak_ptr<void> token) {
-  std::exception_ptr failed;
-  try {
-    co_await inner;
-  } catch (...) {
-    failed = std::current_exception();
-  }
-  if (Screen* s = screen.get()) s->forget_task(token);
-  if (failed) std::rethrow_exception(failed);
+  // However the task ends (done, thrown, or its frame destroyed), the screen
+  // stops counting it.
+  struct Forget {
+    NodeRef<Screen> screen;
+    std::weak_ptr<void> token;
+    ~Forget() {
+      if (Screen* s = screen.get()) s->forget_task(token);
+    }
+  } forget{screen, std::move(token)};
+  co_await inner;
 }
 
 void Screen::forget_task(const std::weak_ptr<void>& token) {

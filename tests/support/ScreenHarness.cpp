@@ -83,6 +83,8 @@ Node* ScreenHarness::open(std::string_view path) {
     if (!load_warnings().empty()) error_ += ": " + load_warnings().back();
     return nullptr;
   }
+  // A scene file the loader had to warn about fails the test that opened it.
+  for (const auto& w : load_warnings()) ADD_FAILURE() << w;
   frames(1);
   return screen();
 }
@@ -189,7 +191,7 @@ Control* ScreenHarness::control(std::string_view where) const {
 
 std::string ScreenHarness::shown_text(std::string_view where) const {
   Control* c = control(where);
-  if (auto* l = dynamic_cast<Label*>(c)) return l->text();
+  if (auto* l = dynamic_cast<Label*>(c)) return l->shown_text();
   if (auto* b = dynamic_cast<Button*>(c)) return b->text();
   if (auto* r = dynamic_cast<RichTextLabel*>(c)) return r->plain_text();
   if (auto* f = dynamic_cast<TextField*>(c)) return f->display_text();

@@ -76,7 +76,8 @@ public:
 
   // Opens a registered scene through Screens and runs one frame, so it
   // stands in the tree laid out and drawn. nullptr (error() says why) when
-  // it cannot be built. Warnings the loader gave are in load_warnings().
+  // it cannot be built. Each warning the loader gave (load_warnings())
+  // fails the test.
   platform::Node* open(std::string_view path);
   platform::Node* screen() const;
   const std::vector<std::string>& load_warnings() const;
@@ -98,7 +99,8 @@ public:
   ::testing::AssertionResult tap(std::string_view where) { return press(where, true); }
   // Clicks the text field, then types `text` into it as text entry events.
   ::testing::AssertionResult type(std::string_view field, std::string_view text);
-  // What a label, button, rich text or text field shows.
+  // What a label (ellipsized where it is cut), button, rich text or text
+  // field shows.
   std::string shown_text(std::string_view where) const;
 
   // The screen as drawn now (layout and draw, no time passes).
