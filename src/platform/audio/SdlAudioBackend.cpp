@@ -1,5 +1,7 @@
 #include "platform/audio/SdlAudioBackend.hpp"
 
+#include "platform/audio/OutputLimiter.hpp"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -78,6 +80,7 @@ struct Owned {
 
 struct SdlAudioBackend::Impl {
   bool open = false;
+  std::unique_ptr<OutputLimiter> limiter;  // on the mix, when it is in float
   bool started_subsystem = false;
   int freq = 0;
   Uint16 fmt = 0;
@@ -169,10 +172,22 @@ SdlAudioBackend::SdlAudioBackend() : impl_(std::make_unique<Impl>()) {
     m.started_subsystem = true;
   }
   Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return;
+  // The mix runs in float, so a stack of sounds past full scale reaches the
+  // limiter whole instead of clipping on the way.
+  if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) return;
   int n = 0;
   Mix_QuerySpec(&m.freq, &m.fmt, &n);
   m.chans = n;
+  if (m.fmt == AUDIO_F32SYS) {
+    m.limiter = std::make_unique<OutputLimiter>(m.freq);
+    Mix_SetPostMix(
+        [](void* udata, Uint8* stream, int len) {
+          auto* lim = static_cast<SdlAudioBackend::Impl*>(udata)->limiter.get();
+          const int chans = static_cast<SdlAudioBackend::Impl*>(udata)->chans;
+          lim->process(reinterpret_cast<float*>(stream), static_cast<std::size_t>(len) / (sizeof(float) * chans), chans);
+        },
+        &m);
+  }
   Mix_AllocateChannels(EFFECT_CHANNELS + 1 + STING_CHANNELS);
   Mix_ReserveChannels(EFFECT_CHANNELS + 1);
   Mix_GroupChannels(VOICE_CHANNEL + 1, VOICE_CHANNEL + STING_CHANNELS, STING_GROUP);
@@ -184,6 +199,7 @@ SdlAudioBackend::SdlAudioBackend() : impl_(std::make_unique<Impl>()) {
 SdlAudioBackend::~SdlAudioBackend() {
   Impl& m = *impl_;
   if (m.open) {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_ChannelFinished(nullptr);
     g_live.store(nullptr);
     Mix_HaltChannel(-1);

@@ -7,7 +7,9 @@
 // SDL_AudioStream (the source read as if recorded at rate x pitch); effect
 // chunks are cached per file and pitch rounded to 0.01, a voice clip's
 // resampled copy lives while it speaks. Volumes in dB become mixer volume
-// 128 x 10^(dB/20). The channel-finished callback runs on the audio thread
+// 128 x 10^(dB/20). The mix runs in float and ends in a limiter
+// (OutputLimiter.hpp), so no stack of sounds clips. The channel-finished
+// callback runs on the audio thread
 // and only posts the channel number; update() on the game thread frees what
 // has finished.
 //
