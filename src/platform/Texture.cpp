@@ -21,6 +21,37 @@ uint64_t tint_key(Color c) {
 
 std::size_t bytes_of(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u; }
 
+// Half the size (2 x 2 pixels averaged), as ARGB8888, from any 24- or
+// 32-bit surface with 8-bit channels.
+SDL_Surface* halved(SDL_Surface* src) {
+  SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, src->w / 2, src->h / 2, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!half) return nullptr;
+  const SDL_PixelFormat* f = src->format;
+  const int bpp = f->BytesPerPixel;
+  const int rs = f->Rshift, gs = f->Gshift, bs = f->Bshift, as = f->Ashift;
+  const bool alpha = f->Amask != 0;
+  auto px = [&](const uint8_t* p) {
+    return bpp == 4 ? *reinterpret_cast<const uint32_t*>(p)
+                    : static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16;
+  };
+  for (int y = 0; y < half->h; ++y) {
+    const uint8_t* r0 = static_cast<const uint8_t*>(src->pixels) + static_cast<std::ptrdiff_t>(2 * y) * src->pitch;
+    const uint8_t* r1 = r0 + src->pitch;
+    auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(half->pixels) + static_cast<std::ptrdiff_t>(y) * half->pitch);
+    for (int x = 0; x < half->w; ++x) {
+      const uint32_t q[4] = {px(r0 + 2 * x * bpp), px(r0 + (2 * x + 1) * bpp), px(r1 + 2 * x * bpp),
+                             px(r1 + (2 * x + 1) * bpp)};
+      auto avg = [&](int shift) {
+        uint32_t sum = 2;
+        for (uint32_t v : q) sum += (v >> shift) & 255;
+        return sum / 4;
+      };
+      out[x] = (alpha ? avg(as) : 255u) << 24 | avg(rs) << 16 | avg(gs) << 8 | avg(bs);
+    }
+  }
+  return half;
+}
+
 bool all_opaque(SDL_Surface* s) {
   if (!s->format->Amask) return true;
   for (int y = 0; y < s->h; ++y) {
@@ -84,10 +115,14 @@ bool TextureCache::cached(const std::filesystem::path& path) const { return by_p
 SDL_Surface* TextureCache::decode(const std::string& file) {
   SDL_Surface* raw = IMG_Load(file.c_str());
   if (!raw) return nullptr;
-  SDL_Surface* argb = raw->format->format == SDL_PIXELFORMAT_ARGB8888
-                          ? raw
-                          : SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (argb != raw) SDL_FreeSurface(raw);
+  const SDL_PixelFormat* f = raw->format;
+  // Kept as decoded when it is 8-bit RGB or RGBA (halved straight from
+  // there, with no full-size copy beside it); anything else made ARGB.
+  if ((f->BytesPerPixel == 3 || f->BytesPerPixel == 4) && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0 &&
+      (f->Amask == 0 || f->Aloss == 0) && !SDL_MUSTLOCK(raw))
+    return raw;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
   return argb;
 }
 
@@ -157,13 +192,8 @@ SDL_Surface* TextureCache::pixels_of(const Texture& t, int level) {
   }
   SDL_Surface* src = cur;
   while (at < level) {
-    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, cur->w / 2, cur->h / 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* half = halved(cur);
     if (!half) break;
-    SDL_SetSurfaceBlendMode(cur, SDL_BLENDMODE_NONE);
-    if (SDL_SoftStretchLinear(cur, nullptr, half, nullptr) != 0) {
-      SDL_FreeSurface(half);
-      break;
-    }
     if (cur != src) SDL_FreeSurface(cur);
     cur = half;
     ++at;
@@ -182,13 +212,13 @@ SDL_Surface* TextureCache::pixels_of(const Texture& t, int level) {
 SDL_Texture* TextureCache::make_copy(const Texture& t, int level, uint64_t tint) {
   SDL_Surface* px = pixels_of(t, level);
   if (!px) return nullptr;
-  SDL_Surface* baked = nullptr;
-  if (tint != kUntinted) {
-    baked = SDL_DuplicateSurface(px);
-    if (!baked) return nullptr;
-    bake(baked, tint);
-  }
-  SDL_Surface* from = baked ? baked : px;
+  // A copy of the pixels when they need changing: made ARGB, or tinted.
+  SDL_Surface* changed = nullptr;
+  if (px->format->format != SDL_PIXELFORMAT_ARGB8888) changed = SDL_ConvertSurfaceFormat(px, SDL_PIXELFORMAT_ARGB8888, 0);
+  else if (tint != kUntinted) changed = SDL_DuplicateSurface(px);
+  if (!changed && (px->format->format != SDL_PIXELFORMAT_ARGB8888 || tint != kUntinted)) return nullptr;
+  if (changed && tint != kUntinted) bake(changed, tint);
+  SDL_Surface* from = changed ? changed : px;
   const bool opaque = t.opaque && (tint & 0xff) == 255;
   SDL_Texture* tex = SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_STATIC, from->w, from->h);
@@ -196,7 +226,7 @@ SDL_Texture* TextureCache::make_copy(const Texture& t, int level, uint64_t tint)
     SDL_UpdateTexture(tex, nullptr, from->pixels, from->pitch);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   }
-  if (baked) SDL_FreeSurface(baked);
+  if (changed) SDL_FreeSurface(changed);
   return tex;
 }
 
