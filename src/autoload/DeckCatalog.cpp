@@ -1,5 +1,7 @@
 #include "autoload/DeckCatalog.hpp"
 
+#include "autoload/FamilyHorror.hpp"
+
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -768,6 +770,7 @@ std::vector<DeckCard> DeckCatalog::all_cards(const std::string& partner_name) {
                             &partner_cards(), &look_cards()})
     all.insert(all.end(), table->begin(), table->end());
   for (auto& c : farm_cards(partner_name)) all.push_back(std::move(c));
+  for (auto& c : FamilyHorror::cards()) all.push_back(std::move(c));
   return all;
 }
 
@@ -783,7 +786,7 @@ DeckCard DeckCatalog::find(std::string_view id, const std::string& partner_name)
       name_partner(out, partner_name);
       return out;
     }
-  return DeckCard{};
+  return FamilyHorror::_card(id);
 }
 
 DeckCard DeckCatalog::draw_absence(int away_left) { return find(away_left <= 1 ? "trip_return" : "trip_ghost"); }

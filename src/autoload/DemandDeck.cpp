@@ -35,6 +35,7 @@ const std::vector<std::string_view>& DemandDeck::women_pool() {
 DemandDeck::DemandDeck(Services& svc) : svc_(svc) {}
 
 GameState& DemandDeck::gs() const { return svc_.get<GameState>(); }
+FamilyHorror& DemandDeck::family() const { return svc_.get<FamilyHorror>(); }
 Rng& DemandDeck::rng() const { return svc_.rng(); }
 bool DemandDeck::paw() const { return gs().play_as_wife; }
 bool DemandDeck::has_partner() const { return !wife_name.empty() && !solo && !between_women; }
@@ -133,8 +134,7 @@ void DemandDeck::reset_run(const std::string& mode) {
   recent_minigames.clear();
 
   g.beach_bum = false;
-  if (hooks.horror_reset) hooks.horror_reset();
-  horror_saved_ = Json::object();
+  family().reset();
   if (hooks.threads_reset) hooks.threads_reset();
   threads_saved_ = Json::object();
 
@@ -307,7 +307,7 @@ DeckMeters DemandDeck::meters() const {
   m.hunger = hunger;
   m.feed_plump = feed_plump;
   m.feeds_this_season = feeds_this_season;
-  if (hooks.horror_meters) m.horror = hooks.horror_meters();
+  m.horror = family().meters_extra();
   return m;
 }
 

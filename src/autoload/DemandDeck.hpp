@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "autoload/DeckCard.hpp"
+#include "autoload/FamilyHorror.hpp"
 #include "autoload/MiniGameManager.hpp"
 #include "core/Json.hpp"
 #include "core/Signal.hpp"
@@ -194,7 +195,7 @@ struct DeckMeters {
   int hunger = 0;
   int feed_plump = 0;
   int feeds_this_season = 0;
-  Json horror = Json::object();
+  HorrorMeters horror;
 };
 
 // An ending of the run.
@@ -254,12 +255,6 @@ struct PickResult {
   std::optional<bool> skip_season;  // true after a scouting pick
 };
 
-// What the family invasion answers for an answered card.
-struct HorrorOutcome {
-  bool handled = false;
-  std::optional<std::string> outcome_en, outcome_th, react;
-};
-
 // What the story threads answer for an answered thread card.
 struct ThreadOutcome {
   std::optional<std::string> outcome_en, outcome_th, react;
@@ -281,16 +276,6 @@ struct DeckHooks {
   // Told of every weighted pick with the chosen card's final weight (0 for
   // the fallback over the demand table); for checks only.
   std::function<void(const DeckCard& card, int weight)> pool_picked;
-
-  // Family invasion.
-  std::function<void()> horror_reset;
-  std::function<Json()> horror_to_save;
-  std::function<void(const Json&)> horror_from_save;
-  std::function<DeckCard()> horror_forced_card;
-  std::function<DeckCard(int day)> horror_maybe_draw;
-  std::function<HorrorOutcome(const std::string& card_id, const std::string& choice_id)> horror_apply;
-  std::function<void()> horror_overnight;
-  std::function<Json()> horror_meters;
 
   // Story threads.
   std::function<void()> threads_reset;
@@ -548,6 +533,7 @@ private:
   void _mirror_into_game_state();
   void _save();
   GameState& gs() const;
+  FamilyHorror& family() const;
   Rng& rng() const;
   bool paw() const;
   bool has_partner() const;
@@ -558,8 +544,7 @@ private:
   void add_buffalo(int d);
 
   Services& svc_;
-  // The layers' save records, kept as read while the layers are absent.
-  Json horror_saved_ = Json::object();
+  // The threads' save record, kept as read while that layer is absent.
   Json threads_saved_ = Json::object();
 };
 

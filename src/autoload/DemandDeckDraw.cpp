@@ -334,7 +334,7 @@ DeckCard DemandDeck::draw_card() {
   if (hooks.wants_should_surface && hooks.wants_should_surface() && hooks.wants_make_card &&
       hit(hooks.wants_make_card()))
     return _set_last(card);
-  if (hooks.horror_forced_card && hit(hooks.horror_forced_card())) return _set_last(card);
+  if (hit(family().forced_card())) return _set_last(card);
   if (hooks.threads_forced_card && hit(hooks.threads_forced_card())) return _set_last(card);
   // 16. Two women.
   if (has_second()) {
@@ -359,7 +359,7 @@ DeckCard DemandDeck::draw_card() {
   // 23. Chance.
   if (day >= 2 && r.chance(0.1)) return _set_last(_make_chance_card());
   // 24-25. The layers' random draws.
-  if (hooks.horror_maybe_draw && hit(hooks.horror_maybe_draw(day))) return _set_last(card);
+  if (hit(family().maybe_draw(day))) return _set_last(card);
   if (hooks.threads_maybe_draw && hit(hooks.threads_maybe_draw(day))) return _set_last(card);
   // 26. Play as wife: farm the partner.
   if (as_wife) {

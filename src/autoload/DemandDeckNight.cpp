@@ -157,7 +157,7 @@ bool DemandDeck::_overnight_tick(bool tended) {
     pending_sponsor_event = "door";
   }
 
-  if (hooks.horror_overnight) hooks.horror_overnight();
+  family().overnight();
   if (hooks.threads_overnight) hooks.threads_overnight();
 
   if (chaos >= 100)

@@ -264,7 +264,7 @@ Json to_json(const DeckMeters& m) {
   j["hunger"] = m.hunger;
   j["feed_plump"] = m.feed_plump;
   j["feeds_this_season"] = m.feeds_this_season;
-  j["horror"] = m.horror.is_object() ? m.horror : Json::object();
+  j["horror"] = to_json(m.horror);
   return j;
 }
 
@@ -357,7 +357,7 @@ Json DemandDeck::to_save() const {
   j["turns_since_business_pitch"] = turns_since_business_pitch;
   j["recent_minigames"] = recent_minigames;
   j["wife_deal"] = wife_deal;
-  j["horror"] = hooks.horror_to_save ? hooks.horror_to_save() : horror_saved_;
+  j["horror"] = family().to_save();
   j["threads"] = hooks.threads_to_save ? hooks.threads_to_save() : threads_saved_;
   j["last_card_id"] = last_card.id;
   return j;
@@ -504,8 +504,7 @@ void DemandDeck::from_save(const Json& entry) {
   keep_loaded_in_reach(*this);
   gs().beach_bum = beach_bum;
 
-  horror_saved_ = js::obj(j, "horror");
-  if (hooks.horror_from_save) hooks.horror_from_save(horror_saved_);
+  family().from_save(js::obj(j, "horror"));
   threads_saved_ = js::obj(j, "threads");
   if (hooks.threads_from_save) hooks.threads_from_save(threads_saved_);
 

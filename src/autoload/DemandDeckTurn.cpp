@@ -317,8 +317,8 @@ std::optional<TurnResult> DemandDeck::apply_choice(const std::string& choice_id)
   t.outcome_th = t.choice.outcome_th;
   t.react = !t.choice.react.empty() ? t.choice.react : (!t.card.react.empty() ? t.card.react : "saying");
 
-  if (hooks.horror_apply) {
-    HorrorOutcome h = hooks.horror_apply(t.card_id, choice_id);
+  {
+    HorrorOutcome h = family().apply(t.card_id, choice_id);
     if (h.handled) {
       if (h.outcome_en) t.outcome_en = *h.outcome_en;
       if (h.outcome_th) t.outcome_th = *h.outcome_th;

@@ -148,9 +148,10 @@ TEST(Enrichment, FillsTheSceneByIdWithADefaultForTheRest) {
   EXPECT_NE(a.setup_en, food.setup_en);
 
   // Every card of the four tables that lacks a scene gets one of its own.
-  // The reckoning's scene comes from the partner decoration instead.
+  // The reckoning's scene comes from the partner decoration instead, and the
+  // family cards' from the family layer.
   for (const auto& card : DeckCatalog::all_cards()) {
-    if (card.setup_en || card.id == "sponsor_reckoning") continue;
+    if (card.setup_en || card.id == "sponsor_reckoning" || card.pack == "horror") continue;
     const DeckCard e = enrich_card(card, {});
     EXPECT_NE(e.setup_en, a.setup_en) << card.id;
     EXPECT_FALSE(e.setup_th->empty()) << card.id;

@@ -152,6 +152,7 @@ public:
         if (!commit_picks(r)) break;
       }
       const std::string answer = p(d, r);
+      shown.insert(d.last_card.id);
       await_mirror = true;
       // Dumping her announces the change on the spot, before the mirror.
       skip_announcements = d.last_card.id == "dump_her" && answer == "yes" ? 1 : 0;
@@ -185,6 +186,9 @@ public:
     }
     return log;
   }
+
+  // Every card id answered so far.
+  std::set<std::string> shown;
 
 private:
   test::TestServices ts;
@@ -234,19 +238,21 @@ TEST(DeckRuns, SoakOfRandomRunsKeepsTheInvariants) {
   Table table;
   int ended = 0, runs = 0;
   std::set<std::string> endings;
-  for (uint64_t seed = 0; seed < 2000; ++seed) {
+  int caught_runs = 0;
+  for (uint64_t seed = 0; seed < 3000; ++seed) {
     const std::string& mode = kModes[seed % kModes.size()];
     // Each seed plays with its own leaning: some give in, some work, some
     // refuse, so that between them every ending comes up.
     const double yes = 0.1 + 0.8 * static_cast<double>((seed * 7) % 10) / 10.0;
     const double work = (1.0 - yes) * static_cast<double>((seed * 3) % 10) / 10.0;
-    const bool juggling = seed % 4 == 3;
+    const bool juggling = seed % 3 == 2;
     const Player p = juggling ? juggler() : random_player(yes, work);
     const RunLog log =
         table.play(mode, 50000 + seed, p, mode == "sandbox" ? 60 : 400, juggling ? 0.1 : 0.04, juggling ? 0 : 0.5);
     ++runs;
     ended += !log.ending.empty();
     if (!log.ending.empty()) endings.insert(log.ending);
+    if (log.ending == "caught") ++caught_runs;
     if (::testing::Test::HasFailure()) {
       ADD_FAILURE() << "first failing run: mode " << mode << " seed " << 50000 + seed;
       return;
@@ -255,5 +261,7 @@ TEST(DeckRuns, SoakOfRandomRunsKeepsTheInvariants) {
   // Every run but the sandbox ones reaches an ending within 400 turns, and
   // between them they reach all five.
   EXPECT_EQ(ended, runs - runs / static_cast<int>(kModes.size()));
-  EXPECT_EQ(endings, kEndings);
+  EXPECT_EQ(endings, kEndings) << caught_runs;
+  // The family layer plays along and shows all of its cards.
+  for (const auto& c : FamilyHorror::cards()) EXPECT_TRUE(table.shown.count(c.id)) << c.id;
 }

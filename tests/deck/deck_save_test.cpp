@@ -63,7 +63,8 @@ TEST_F(DeckTest, ReignsSurvivesSaveLoadSave) {
   start();
   fill_run(deck());
   Json saved = deck().to_save();
-  saved["horror"] = Json{{"invasion", 12}, {"household", Json::array({"aunt"})}};
+  saved["horror"]["invasion"] = 12;
+  saved["horror"]["household"] = Json::array({Json{{"name", "Mama"}, {"role", "mama"}, {"th", "แม่"}, {"days", 2}}});
   saved["threads"] = Json{{"threads", Json{{"leave_echo", Json{{"heat", 2}}}}}};
   EXPECT_EQ(saved.size(), 62u);
   EXPECT_EQ(saved["last_card_id"], "gold_chain");
@@ -213,7 +214,8 @@ TEST_F(DeckTest, LoadingRepairsDamagedEntries) {
       {"layer records of the wrong type", [](Json& j) { j["horror"] = 3; j["threads"] = "x"; },
        [](auto& d) {
          const Json out = d.to_save();
-         EXPECT_EQ(out["horror"], Json::object());
+         EXPECT_EQ(out["horror"]["invasion"], 0);
+         EXPECT_EQ(out["horror"]["household"], Json::array());
          EXPECT_EQ(out["threads"], Json::object());
        }},
       // No queued pick, so the draw that replaces it opens no picker either.

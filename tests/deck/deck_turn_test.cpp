@@ -120,7 +120,9 @@ TEST_F(TurnTest, UnknownAnswerTakesTheFirstChoiceAndAFamilyCardMovesNothing) {
   EXPECT_EQ(r->react, "cheer");
 
   calm_run();
-  r = answer(make_card("family_visit", "horror", {-10, -20, 30, 5}), "yes");
+  // A horror-pack card the family layer does not know: its own numbers are
+  // not applied and nobody else moves a meter.
+  r = answer(make_card("family_unknown", "horror", {-10, -20, 30, 5}), "yes");
   ASSERT_TRUE(r);
   EXPECT_EQ(r->deltas, MeterDeltas{});
   EXPECT_EQ(gs().relationship, 50);
@@ -247,24 +249,40 @@ TEST_F(TurnTest, BadOutcomesTwistAtHighChaosOrOnTheJuggle) {
   }
 }
 
+namespace {
+
+// The family layer with its deck hooks watched, and its answer replaceable.
+class WatchedFamily : public FamilyHorror {
+public:
+  WatchedFamily(Services& svc, std::vector<std::string>& calls) : FamilyHorror(svc), calls_(calls) {}
+  void overnight() override { calls_.push_back("horror_night"); }
+  DeckCard forced_card() override {
+    calls_.push_back("horror_forced");
+    return {};
+  }
+  DeckCard maybe_draw(int) override { return {}; }
+  HorrorOutcome apply(const std::string&, const std::string&) override {
+    calls_.push_back("horror_apply");
+    return answer;
+  }
+  HorrorOutcome answer;
+
+private:
+  std::vector<std::string>& calls_;
+};
+
+}  // namespace
+
 TEST_F(TurnTest, LayersAreCalledInTheTurnsOrder) {
   calm_run();
   std::vector<std::string> calls;
   DeckHooks& h = deck().hooks;
-  h.horror_apply = [&](const std::string&, const std::string&) {
-    calls.push_back("horror_apply");
-    return HorrorOutcome{};
-  };
+  WatchedFamily& family = svc().install<FamilyHorror>(std::make_unique<WatchedFamily>(svc(), calls));
   h.wants_overnight_tick = [&] { calls.push_back("wants_night"); };
-  h.horror_overnight = [&] { calls.push_back("horror_night"); };
   h.threads_overnight = [&] { calls.push_back("threads_night"); };
   h.wants_should_surface = [&] {
     calls.push_back("wants_surface");
     return false;
-  };
-  h.horror_forced_card = [&] {
-    calls.push_back("horror_forced");
-    return DeckCard{};
   };
   h.threads_forced_card = [&] {
     calls.push_back("threads_forced");
@@ -281,13 +299,9 @@ TEST_F(TurnTest, LayersAreCalledInTheTurnsOrder) {
   // The family layer taking a card over replaces its texts and skips the
   // card's own handler.
   calm_run();
-  h.horror_apply = [&](const std::string&, const std::string&) {
-    HorrorOutcome o;
-    o.handled = true;
-    o.outcome_en = "Auntie takes the money.";
-    o.react = "family";
-    return o;
-  };
+  family.answer.handled = true;
+  family.answer.outcome_en = "Auntie takes the money.";
+  family.answer.react = "family";
   const auto r = answer(deck()._card_by_id("food_ask"), "yes");
   ASSERT_TRUE(r);
   EXPECT_EQ(r->outcome_en, "Auntie takes the money.");
