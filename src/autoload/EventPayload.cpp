@@ -30,6 +30,21 @@ Json EventPayload::to_json() const {
   text("reason", reason);
   num("exposed", exposed);
   num("alimony", alimony);
+  text("kind", kind);
+  num("money", money);
+  num("visits", visits);
+  num("prospects", prospects);
+  text("prospect", prospect);
+  if (!destination.is_null()) j["destination"] = destination;
+  text("phase", phase);
+  num("days", days);
+  num("left", left);
+  num("spend", spend);
+  num("help", help);
+  text("excuse", excuse);
+  text("jewellery", jewellery);
+  text("art", art);
+  if (!suggested.is_null()) j["suggested"] = suggested;
   if (divorce) j["divorce"] = divorce->to_json();
   return j;
 }

@@ -35,6 +35,23 @@ struct EventPayload {
   std::string reason;
   std::optional<int> exposed;
   std::optional<int> alimony;
+  // The husband's airport trips.
+  std::string kind;
+  std::optional<int> money;
+  std::optional<int> visits;
+  std::optional<int> prospects;
+  std::string prospect;
+  Json destination;  // a copy of the destination's row; null when none
+  // The wife's trips.
+  std::string phase;
+  std::optional<int> days;
+  std::optional<int> left;
+  std::optional<int> spend;
+  std::optional<int> help;
+  std::string excuse;
+  std::string jewellery;
+  std::string art;
+  Json suggested;  // {title, title_th, art} of the jewellery; null when none
   // A discovery's divorce record (set on every discovery, empty when the
   // discovery started nothing).
   std::shared_ptr<const EventPayload> divorce;
