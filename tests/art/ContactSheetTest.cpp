@@ -8,6 +8,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -254,3 +256,61 @@ TEST_F(ContactSheets, BackdropLayersStack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where a picture is solid, on a coarse grid (8 x 8 pixels a cell): what
+// its silhouette looks like at stage size.
+std::vector<bool> silhouette(const std::string& path, int& w, int& h) {
+  auto loaded = surface(IMG_Load(path.c_str()));
+  if (!loaded) return {};
+  auto img = surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  const int cell = 8;
+  w = img->w / cell, h = img->h / cell;
+  std::vector<bool> out(static_cast<size_t>(w * h));
+  SDL_LockSurface(img.get());
+  for (int y = 0; y < h * cell; ++y)
+    for (int x = 0; x < w * cell; ++x)
+      if (alpha_at(img.get(), x, y) > 128) out[static_cast<size_t>((y / cell) * w + x / cell)] = true;
+  SDL_UnlockSurface(img.get());
+  return out;
+}
+
+}  // namespace
+
+// Every pose of a character reads as itself at stage size: any two of its
+// pictures differ in at least 100 cells of their silhouettes (an arm's worth
+// of the figure moved: an arm held to the body in one pose and flung out in
+// the other), not merely in a face or a prop.
+TEST_F(ContactSheets, EachCharactersPosesHaveSilhouettesOfTheirOwn) {
+  zt::Art art;
+  std::vector<std::pair<std::string, std::vector<std::string>>> characters;
+  std::vector<std::string> man;
+  for (const auto& p : kManPoses) man.push_back(art.zovrek(p));
+  characters.push_back({"the man", man});
+  for (const auto& c : kCasts) {
+    std::vector<std::string> poses;
+    for (const auto& p : kWifePoses) poses.push_back(art.wife(p, c));
+    characters.push_back({c, poses});
+  }
+  size_t fewest = SIZE_MAX;
+  std::string closest;
+  for (const auto& [who, files] : characters) {
+    std::vector<std::vector<bool>> masks;
+    for (const auto& f : files) {
+      int w = 0, h = 0;
+      masks.push_back(silhouette(f, w, h));
+      ASSERT_FALSE(masks.back().empty()) << f;
+    }
+    for (size_t a = 0; a < masks.size(); ++a)
+      for (size_t b = 0; b < a; ++b) {
+        size_t differ = 0;
+        for (size_t i = 0; i < masks[a].size(); ++i) differ += masks[a][i] != masks[b][i];
+        const std::string pair =
+            who + ": " + fs::path(files[a]).stem().string() + " and " + fs::path(files[b]).stem().string();
+        if (differ < fewest) fewest = differ, closest = pair;
+        EXPECT_GE(differ, 100u) << pair << " read alike: their silhouettes differ in " << differ << " cells";
+      }
+  }
+  std::printf("[ poses    ] the two most alike: %s, %zu cells apart\n", closest.c_str(), fewest);
+}

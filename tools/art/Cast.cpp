@@ -148,15 +148,18 @@ Pose pose_for(const std::string& id, bool man) {
     p.face = Face::Excited;
     p.extras = WaveArcs;
   } else if (id == "talk") {
-    p.hand[1] = {Anchor::Shoulder, 46, -4, 0.3, 1, OPEN};
+    // He explains with open hands; she makes her point with a finger.
+    p.hand[1] = {Anchor::Shoulder, 46, -4, 0.3, 1, man ? OPEN : POINT};
     p.hand[0] = man ? HandGoal{Anchor::Shoulder, 34, 30, 1, 0.3, OPEN} : on_hip();
     p.head_tilt = 5;
     p.face = Face::Talk;
     p.extras = Speech;
   } else if (id == "think") {
-    p.hand[1] = {Anchor::Chin, 6, 8, 0, 1, POINT};
+    p.hand[1] = {Anchor::Chin, 9, 12, 0, 1};  // a fist under the chin
     p.hand[0] = on_hip();
-    p.head_tilt = 7;
+    p.lean = -6;  // leaning back on it, weighing it up
+    p.dx = -4;
+    p.head_tilt = 12;
     p.face = Face::Think;
     p.extras = Hmm;
   } else if (id == "walk0" || id == "walk1") {
