@@ -154,6 +154,17 @@ HAlign halign_of(const std::string& s, HAlign def) {
   return def;
 }
 
+// Whole numbers from a file (ranks, layers, columns, margins, sizes,
+// constants) are kept within what a screen can use, so nothing worked out
+// from them can overflow.
+constexpr int64_t kSceneIntLimit = 1'000'000;
+int bounded(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -kSceneIntLimit, kSceneIntLimit)); }
+int bounded(double v) {
+  if (!(v == v)) return 0;
+  return static_cast<int>(std::clamp<double>(v, -kSceneIntLimit, kSceneIntLimit));
+}
+int int_of(const Json& j, const char* key, int def) { return bounded(js::i64(j, key, def)); }
+
 // A picture path from a file: relative, no "..", id-like characters.
 bool safe_asset_path(const std::string& p) {
   if (p.empty() || p.front() == '/' || p.find("..") != std::string::npos || p.find('\\') != std::string::npos)
@@ -492,7 +503,7 @@ void SceneLoader::apply_props(Node& node, const Json& j, Walk& w, const std::str
                                             : ProcessMode::Inherit);
   }
   if (auto* layer = dynamic_cast<UiLayer*>(&node)) {
-    layer->set_layer(js::i(j, "layer", layer->layer()));
+    layer->set_layer(int_of(j, "layer", layer->layer()));
     layer->set_visible(js::b(j, "visible", layer->is_visible()));
     return;
   }
@@ -520,7 +531,7 @@ void SceneLoader::apply_props(Node& node, const Json& j, Walk& w, const std::str
     else if (m == "ignore") c->set_mouse_filter(MouseFilter::Ignore);
   }
   c->set_clip_contents(js::b(j, "clip", c->clip_contents()));
-  c->set_rank(js::i(j, "rank", c->rank()));
+  c->set_rank(int_of(j, "rank", c->rank()));
   if (const Json* v = js::field(j, "tooltip"); v && v->is_string()) c->set_tooltip_text(v->get<std::string>());
   if (const Json* v = js::field(j, "pivot")) {
     if (v->is_string() && v->get<std::string>() == "center") c->set_pivot_centered(true);
@@ -536,9 +547,9 @@ void SceneLoader::apply_props(Node& node, const Json& j, Walk& w, const std::str
   for (auto it = colors.begin(); it != colors.end(); ++it)
     if (auto col = color_of(it.value())) c->add_color_override(it.key(), *col);
   for (auto it = constants.begin(); it != constants.end(); ++it)
-    if (auto n = js::as_int64(it.value())) c->add_constant_override(it.key(), static_cast<int>(*n));
+    if (auto n = js::as_int64(it.value())) c->add_constant_override(it.key(), bounded(*n));
   for (auto it = sizes.begin(); it != sizes.end(); ++it)
-    if (auto n = js::as_int64(it.value())) c->add_font_size_override(it.key(), static_cast<int>(*n));
+    if (auto n = js::as_int64(it.value())) c->add_font_size_override(it.key(), bounded(*n));
   for (auto it = styles.begin(); it != styles.end(); ++it)
     if (it.value().is_object()) c->add_style_override(it.key(), parse_style(it.value()));
   const Json fonts = js::obj(ov, "fonts");
@@ -552,7 +563,7 @@ void SceneLoader::apply_props(Node& node, const Json& j, Walk& w, const std::str
     if (face == "bold" || face == "regular") c->add_font_override(rich ? "normal_font" : "font", fonts_(face == "bold"));
   }
   if (const Json* v = js::field(j, "font_size"); v && v->is_number()) {
-    const int size = static_cast<int>(v->get<double>());
+    const int size = bounded(v->get<double>());
     if (rich) {
       c->add_font_size_override("normal_font_size", size);
       c->add_font_size_override("bold_font_size", size);
@@ -621,7 +632,7 @@ void SceneLoader::apply_props(Node& node, const Json& j, Walk& w, const std::str
     pb->set_range(js::f(j, "min", pb->min_value()), js::f(j, "max", pb->max_value()));
     pb->set_value(js::f(j, "value", pb->value()));
   }
-  if (auto* g = dynamic_cast<GridContainer*>(c)) g->set_columns(js::i(j, "columns", g->columns()));
+  if (auto* g = dynamic_cast<GridContainer*>(c)) g->set_columns(int_of(j, "columns", g->columns()));
   if (auto* bx = dynamic_cast<BoxContainer*>(c)) {
     std::string a = js::s(j, "alignment");
     if (a == "begin") bx->set_alignment(BoxAlign::Begin);
@@ -639,8 +650,7 @@ void SceneLoader::apply_props(Node& node, const Json& j, Walk& w, const std::str
   }
   if (auto* m = dynamic_cast<MarginContainer*>(c))
     if (const Json* v = js::field(j, "margins"); v && four_of(*v, f4))
-      m->set_margins(static_cast<int>(f4[0]), static_cast<int>(f4[1]), static_cast<int>(f4[2]),
-                     static_cast<int>(f4[3]));
+      m->set_margins(bounded(double(f4[0])), bounded(double(f4[1])), bounded(double(f4[2])), bounded(double(f4[3])));
 }
 
 }  // namespace zt::platform

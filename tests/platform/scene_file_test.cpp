@@ -198,3 +198,23 @@ TEST(SceneFiles, NestingIsBoundedWithAClearError) {
   EXPECT_FALSE(f.loader.build(deep, &why));
   EXPECT_NE(why.find("nested deeper than 100 nodes"), std::string::npos) << why;
 }
+
+TEST(SceneFiles, HugeNumbersAreKeptWithinWhatAScreenCanUse) {
+  Files f;
+  f.scene("s", R"({"type":"Control","rank":1e300,"children":[
+      {"type":"Button","name":"B","font_size":6.7e65,"rank":-9223372036854775807,
+       "theme_overrides":{"constants":{"h_separation":18446744073709551615},"font_sizes":{"font_size":-1e30}}},
+      {"type":"GridContainer","name":"G","columns":4e18},
+      {"type":"MarginContainer","name":"M","margins":[1e39,-1e39,5,6]}]})");
+  auto root = f.load("s");
+  ASSERT_TRUE(root);
+  constexpr int kLimit = 1'000'000;
+  EXPECT_EQ(static_cast<Control*>(root.get())->rank(), kLimit);
+  auto* b = root->find_as<Button>("B");
+  EXPECT_EQ(b->rank(), -kLimit);
+  EXPECT_EQ(b->theme_font_size("font_size"), kLimit);  // "font_size" goes over theme_overrides
+  EXPECT_EQ(b->theme_constant("h_separation"), kLimit);
+  EXPECT_EQ(root->find_as<GridContainer>("G")->columns(), kLimit);
+  EXPECT_EQ(root->find_as<MarginContainer>("M")->theme_constant("margin_left"), kLimit);
+  EXPECT_EQ(root->find_as<MarginContainer>("M")->theme_constant("margin_top"), -kLimit);
+}
