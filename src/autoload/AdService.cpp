@@ -12,6 +12,7 @@
 #include "core/Clock.hpp"
 #include "core/Format.hpp"
 #include "core/Log.hpp"
+#include "core/Numbers.hpp"
 #include "core/Rng.hpp"
 #include "core/Services.hpp"
 
@@ -146,7 +147,7 @@ Json AdService::to_save() const {
 
 void AdService::from_save(const Json& d) {
   kept_.take(d, {"reigns_cards_since_break", "last_break_unix"});
-  reigns_cards_since_break = js::i(d, "reigns_cards_since_break", 0);
+  reigns_cards_since_break = js::ranged(d, "reigns_cards_since_break", 0, 0, kSaneCount);
   last_break_unix = js::i64(d, "last_break_unix", 0);
 }
 

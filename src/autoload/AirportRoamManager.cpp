@@ -8,6 +8,7 @@
 #include "autoload/GikManager.hpp"
 #include "autoload/SaveManager.hpp"
 #include "core/Format.hpp"
+#include "core/Numbers.hpp"
 #include "core/Rng.hpp"
 #include "core/Services.hpp"
 
@@ -323,9 +324,9 @@ Json AirportRoamManager::to_save() const {
 void AirportRoamManager::from_save(const Json& d) {
   kept_.take(d, {"husband_away", "days_away", "visits_while_away", "new_prospects"});
   husband_away = js::b(d, "husband_away", false);
-  days_away = js::i(d, "days_away", 0);
-  visits_while_away = js::i(d, "visits_while_away", 0);
-  new_prospects = js::i(d, "new_prospects", 0);
+  days_away = js::ranged(d, "days_away", 0, 0, kSaneCount);
+  visits_while_away = js::ranged(d, "visits_while_away", 0, 0, kSaneCount);
+  new_prospects = js::ranged(d, "new_prospects", 0, 0, kSaneCount);
 }
 
 }  // namespace zt

@@ -4,6 +4,7 @@
 #include "autoload/GameState.hpp"
 #include "autoload/TwistManager.hpp"
 #include "core/Format.hpp"
+#include "core/Numbers.hpp"
 #include "core/Rng.hpp"
 #include "core/Services.hpp"
 
@@ -59,7 +60,7 @@ Json ButterflyManager::to_save() const {
 
 void ButterflyManager::from_save(const Json& d) {
   kept_.take(d, {"nights_out", "active"});
-  nights_out = js::i(d, "nights_out", 0);
+  nights_out = js::ranged(d, "nights_out", 0, 0, kSaneCount);
   GameState& gs = svc_.get<GameState>();
   gs.butterfly_active = js::b(d, "active", gs.butterfly_active);
 }

@@ -11,6 +11,7 @@
 #include "autoload/TrophyService.hpp"
 #include "core/Clock.hpp"
 #include "core/Format.hpp"
+#include "core/Numbers.hpp"
 #include "core/Rng.hpp"
 #include "core/Services.hpp"
 
@@ -202,7 +203,7 @@ Json DailyReturnManager::to_save() const {
 void DailyReturnManager::from_save(const Json& d) {
   kept_.take(d, {"last_calendar_day", "streak", "last_pulse_unix"});
   last_calendar_day = js::s(d, "last_calendar_day", "");
-  streak = js::i(d, "streak", 0);
+  streak = js::ranged(d, "streak", 0, 0, kSaneCount);
   last_pulse_unix = js::i64(d, "last_pulse_unix", 0);
 }
 

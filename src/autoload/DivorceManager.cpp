@@ -370,9 +370,9 @@ void DivorceManager::from_save(const Json& d) {
   kept_.take(d, {"state", "reason", "alimony", "days_divorced", "days_low_rel", "papers_served"});
   state = js::s(d, "state", STATE_OK);
   reason = js::s(d, "reason");
-  alimony = js::i(d, "alimony", 0);
-  days_divorced = js::i(d, "days_divorced", 0);
-  days_low_rel = js::i(d, "days_low_rel", 0);
+  alimony = js::ranged(d, "alimony", 0, -kSaneMoney, kSaneMoney);
+  days_divorced = js::ranged(d, "days_divorced", 0, 0, kSaneCount);
+  days_low_rel = js::ranged(d, "days_low_rel", 0, 0, kSaneCount);
   papers_served = js::b(d, "papers_served", false);
 }
 

@@ -1,11 +1,13 @@
 #include "autoload/GameState.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdint>
 
 #include "autoload/EconomyManager.hpp"
 #include "autoload/LocaleManager.hpp"
+#include "autoload/ModeManager.hpp"
 #include "autoload/UpToYouManager.hpp"
 #include "core/Format.hpp"
 #include "core/Numbers.hpp"
@@ -263,6 +265,7 @@ void GameState::public_log(const std::string& kind, const std::string& title, co
 void GameState::gallery_unlock(const std::string& id) {
   if (id.empty()) return;
   if (std::find(gallery_unlocks.begin(), gallery_unlocks.end(), id) != gallery_unlocks.end()) return;
+  if (gallery_unlocks.size() >= MAX_SOUVENIRS) return;  // only a doctored save gets here
   gallery_unlocks.push_back(id);
   public_log("gallery", "GALLERY", strf("Unlocked: %s", id.c_str()), strf("ปลดล็อก: %s", id.c_str()));
 }
@@ -361,6 +364,25 @@ std::optional<bool> truth(const Json& v) {
   if (auto n = js::as_int64(v)) return *n != 0;
   return std::nullopt;
 }
+// A souvenir id as the game makes them: a short word of letters, digits and
+// underscores.
+bool is_souvenir_id(const std::string& id) {
+  if (id.empty() || id.size() > 64) return false;
+  for (char c : id)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+  return true;
+}
+// A mode a run can be in (every row of the mode table but the gallery).
+bool is_run_mode(const std::string& id) {
+  if (id == "gallery") return false;
+  for (const auto& row : ModeManager::MODES())
+    if (row.id == id) return true;
+  return false;
+}
+bool is_challenge(const std::string& id) {
+  return id.empty() || id == ModeManager::CHALLENGE_BROKE || id == ModeManager::CHALLENGE_BUFFALO_ER ||
+         id == ModeManager::CHALLENGE_TWIST_ROULETTE;
+}
 bool flag_of(const Json& d, const char* key, bool def) {
   const Json* v = js::field(d, key);
   if (!v) return def;
@@ -369,10 +391,12 @@ bool flag_of(const Json& d, const char* key, bool def) {
 }  // namespace
 
 void GameState::from_dict(const Json& d) {
-  day = js::i(d, "day", 1);
-  money = js::i(d, "money", 0);
-  income = js::i(d, "income", 0);
-  expenses = js::i(d, "expenses", 0);
+  // Every number within what play can reach (see Numbers.hpp), so the
+  // next turn's sums cannot overflow whatever the file held.
+  day = js::ranged(d, "day", 1, 1, kSaneCount);
+  money = js::ranged(d, "money", 0, -kSaneMoney, kSaneMoney);
+  income = js::ranged(d, "income", 0, -kSaneMoney, kSaneMoney);
+  expenses = js::ranged(d, "expenses", 0, -kSaneMoney, kSaneMoney);
   relationship = js::i(d, "relationship", 50);
   drunk = js::i(d, "drunk", 0);
   stress = js::i(d, "stress", 10);
@@ -381,8 +405,8 @@ void GameState::from_dict(const Json& d) {
   reputation = js::i(d, "reputation", 55);
   buffalo_health = js::i(d, "buffalo_health", 80);
   beach_bum = flag_of(d, "beach_bum", false);
-  times_recovered = js::i(d, "times_recovered", 0);
-  secrets_unlocked = js::i(d, "secrets_unlocked", 0);
+  times_recovered = js::ranged(d, "times_recovered", 0, 0, kSaneCount);
+  secrets_unlocked = js::ranged(d, "secrets_unlocked", 0, 0, kSaneCount);
   butterfly_active = flag_of(d, "butterfly_active", false);
   background = life_background_from_json(js::obj(d, "background"));
 
@@ -392,16 +416,29 @@ void GameState::from_dict(const Json& d) {
     if (auto v = truth(it.value())) flags[it.key()] = *v;
 
   log_entries.clear();
-  for (const auto& e : js::arr(d, "log_entries"))
-    if (e.is_object()) log_entries.push_back(log_entry_from_json(e));
+  if (const Json* list = js::field(d, "log_entries"); list && list->is_array())
+    for (const auto& e : *list) {
+      if (log_entries.size() >= static_cast<std::size_t>(MAX_LOG)) break;
+      if (e.is_object()) log_entries.push_back(log_entry_from_json(e));
+    }
 
-  gallery_unlocks = js::strings(d, "gallery_unlocks");
+  gallery_unlocks.clear();
+  if (const Json* list = js::field(d, "gallery_unlocks"); list && list->is_array())
+    for (const auto& e : *list) {
+      if (gallery_unlocks.size() >= MAX_SOUVENIRS) break;
+      if (!e.is_string() || !is_souvenir_id(e.get_ref<const std::string&>())) continue;
+      const std::string& id = e.get_ref<const std::string&>();
+      if (std::find(gallery_unlocks.begin(), gallery_unlocks.end(), id) == gallery_unlocks.end())
+        gallery_unlocks.push_back(id);
+    }
   play_as_wife = flag_of(d, "play_as_wife", false);
   real_husband = flag_of(d, "real_husband", false);
   current_mode = js::s(d, "current_mode", "main_story");
+  if (!is_run_mode(current_mode)) current_mode = "main_story";
   challenge_id = js::s(d, "challenge_id");
-  endless_days_survived = js::i(d, "endless_days_survived", 0);
-  arcade_score = js::i(d, "arcade_score", 0);
+  if (!is_challenge(challenge_id)) challenge_id.clear();
+  endless_days_survived = js::ranged(d, "endless_days_survived", 0, 0, kSaneCount);
+  arcade_score = js::ranged(d, "arcade_score", 0, 0, kSaneMoney);
   sandbox = flag_of(d, "sandbox", false);
 
   clamp_stats();

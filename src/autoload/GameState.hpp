@@ -100,6 +100,8 @@ LogEntry log_entry_from_json(const Json& j);
 class GameState {
 public:
   static constexpr int MAX_LOG = 80;
+  // More souvenirs than the gallery will ever hold; a save's list stops here.
+  static constexpr std::size_t MAX_SOUVENIRS = 1000;
 
   explicit GameState(Services& svc) : svc_(svc) {}
 

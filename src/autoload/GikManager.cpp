@@ -3,6 +3,7 @@
 #include "autoload/BeachBumManager.hpp"
 #include "autoload/GameState.hpp"
 #include "core/Format.hpp"
+#include "core/Numbers.hpp"
 #include "core/Rng.hpp"
 #include "core/Services.hpp"
 #include "core/Utf8.hpp"
@@ -27,8 +28,8 @@ GikRecord gik_record_from_json(const Json& j) {
   GikRecord g;
   g.name = js::s(j, "name");
   g.rich = js::b(j, "rich", false);
-  g.danger = js::i(j, "danger", 1);
-  g.affection = js::i(j, "affection", 50);
+  g.danger = js::ranged(j, "danger", 1, -kSaneCount, kSaneCount);
+  g.affection = js::ranged(j, "affection", 50, -kSaneCount, kSaneCount);
   g.male = js::b(j, "male", true);
   if (j.is_object()) {
     g.extra = j;

@@ -1,5 +1,7 @@
 #include "autoload/GinKhaoManager.hpp"
 
+#include "core/Numbers.hpp"
+
 namespace zt {
 
 void GinKhaoManager::reset() {
@@ -22,10 +24,10 @@ Json GinKhaoManager::to_save() const {
 
 void GinKhaoManager::from_save(const Json& d) {
   kept_.take(d, {"asks_today", "meals_today", "skips_today", "last_ask_day", "food_want_today"});
-  asks_today = js::i(d, "asks_today", 0);
-  meals_today = js::i(d, "meals_today", 0);
-  skips_today = js::i(d, "skips_today", 0);
-  last_ask_day = js::i(d, "last_ask_day", -1);
+  asks_today = js::ranged(d, "asks_today", 0, 0, kSaneCount);
+  meals_today = js::ranged(d, "meals_today", 0, 0, kSaneCount);
+  skips_today = js::ranged(d, "skips_today", 0, 0, kSaneCount);
+  last_ask_day = js::ranged(d, "last_ask_day", -1, -1, kSaneCount);
   food_want_today = js::b(d, "food_want_today", false);
 }
 

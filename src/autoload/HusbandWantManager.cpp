@@ -1,5 +1,7 @@
 #include "autoload/HusbandWantManager.hpp"
 
+#include "core/Numbers.hpp"
+
 namespace zt {
 
 void HusbandWantManager::reset() {
@@ -21,9 +23,9 @@ Json HusbandWantManager::to_save() const {
 void HusbandWantManager::from_save(const Json& d) {
   kept_.take(d, {"current", "turns_since_surface", "last_kind", "sulk_left"});
   current = js::obj(d, "current");
-  turns_since_surface = js::i(d, "turns_since_surface", 2);
+  turns_since_surface = js::ranged(d, "turns_since_surface", 2, 0, kSaneCount);
   last_kind = js::s(d, "last_kind");
-  sulk_left = js::i(d, "sulk_left", 0);
+  sulk_left = js::ranged(d, "sulk_left", 0, 0, kSaneCount);
 }
 
 }  // namespace zt

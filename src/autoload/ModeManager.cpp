@@ -52,6 +52,9 @@ const std::vector<ModeRow>& ModeManager::MODES() {
 }
 
 void ModeManager::start_mode(const std::string& mode_in, const std::string& challenge_id) {
+  // The player chose a new run: a save file that could not be read may now
+  // be written over.
+  svc_.get<SaveManager>().start_over();
   // 1. The day loop's life managers. Butterfly nights, twists seen, the
   //    days since a life card and the whole meta layer outlive runs.
   svc_.get<GikManager>().reset();

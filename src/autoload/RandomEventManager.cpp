@@ -9,6 +9,7 @@
 #include "autoload/SaveManager.hpp"
 #include "autoload/UpToYouManager.hpp"
 #include "autoload/WifeWantManager.hpp"
+#include "core/Numbers.hpp"
 #include "core/Rng.hpp"
 #include "core/Services.hpp"
 
@@ -128,7 +129,7 @@ Json RandomEventManager::to_save() const { return Json(days_since_event); }
 
 void RandomEventManager::from_save(const Json& v) {
   days_since_event = 0;
-  if (auto n = js::as_int64(v)) days_since_event = static_cast<int>(std::clamp<int64_t>(*n, INT32_MIN, INT32_MAX));
+  if (auto n = js::as_int64(v)) days_since_event = static_cast<int>(std::clamp<int64_t>(*n, -kSaneCount, kSaneCount));
 }
 
 }  // namespace zt

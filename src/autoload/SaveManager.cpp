@@ -2,9 +2,8 @@
 
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "autoload/AdService.hpp"
@@ -134,6 +133,11 @@ bool SaveManager::save_game() {
     save_held_ = true;
     return true;
   }
+  if (guarded_) {
+    svc_.log().warn("Save failed (the save file could not be read and is kept as it is)");
+    last_save_failed_ = true;
+    return false;
+  }
   std::string text;
   try {
     text = serialize(gather());
@@ -172,8 +176,50 @@ bool SaveManager::write_file(const std::string& text) {
       ok = !ec;
     }
   }
-  if (!ok) fs::remove(temp, ec);
-  return ok;
+  if (!ok) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  // The rename lives in the folder: sync it too. A folder that cannot be
+  // synced (some file systems refuse) still holds a complete save.
+  const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+void SaveManager::remove_stale_temp() {
+  fs::path temp = SAVE_PATH();
+  temp += TEMP_SUFFIX;
+  std::error_code ec;
+  if (fs::is_regular_file(fs::symlink_status(temp, ec))) fs::remove(temp, ec);
+}
+
+std::optional<std::string> SaveManager::read_file() const {
+  std::FILE* f = std::fopen(SAVE_PATH().c_str(), "rb");
+  if (!f) return std::nullopt;
+  // Read in slices and stop past the cap: the size on disk is not trusted
+  // (the file may grow, or be a device).
+  std::string text;
+  char buf[64 * 1024];
+  bool ok = true;
+  while (true) {
+    const std::size_t n = std::fread(buf, 1, sizeof buf, f);
+    text.append(buf, n);
+    if (text.size() > MAX_FILE_BYTES) {
+      ok = false;
+      break;
+    }
+    if (n < sizeof buf) {
+      ok = !std::ferror(f);
+      break;
+    }
+  }
+  std::fclose(f);
+  if (!ok) return std::nullopt;
+  return text;
 }
 
 void SaveManager::move_aside() {
@@ -183,7 +229,10 @@ void SaveManager::move_aside() {
   std::error_code ec;
   fs::rename(target, aside, ec);
   if (ec) {
-    svc_.log().warn("Save file unreadable and could not be moved aside: " + ec.message());
+    // Left where it is, and never written over until the player says so.
+    guarded_ = true;
+    svc_.log().warn("Save file unreadable and could not be moved aside (" + ec.message() +
+                    "); saving stays off until it loads or a new run starts");
   } else {
     svc_.log().warn("Save file unreadable; kept as " + aside.filename().string());
   }
@@ -191,21 +240,20 @@ void SaveManager::move_aside() {
 
 bool SaveManager::load_game() {
   if (loading_) return false;
+  // Saves never overlap a load: a temporary file now is a crash's leftover.
+  remove_stale_temp();
   if (!has_save()) return false;
-  std::string text;
-  {
-    std::ifstream in(SAVE_PATH(), std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    if (in.bad()) return false;
-    text = buf.str();
-  }
-  Json doc = too_deep(text) ? Json(nullptr) : Json::parse(text, nullptr, false);
+  // The size on disk first, so a huge file is never read into memory.
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(SAVE_PATH(), ec);
+  std::optional<std::string> text;
+  if (!ec && size <= MAX_FILE_BYTES) text = read_file();
+  Json doc = !text || too_deep(*text) ? Json(nullptr) : Json::parse(*text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     move_aside();
     return false;
   }
+  guarded_ = false;
 
   loading_ = true;
   save_held_ = false;

@@ -7,11 +7,19 @@
 // every write is checked, the file is flushed and closed and only then
 // renamed over the save. Any failure warns "Save failed", answers false and
 // leaves the old save as it was. A save asked for while a load is handing
-// out entries is held and written once the load has finished. A save that
-// cannot be read as a JSON object is moved aside (".unreadable") before
-// anything can overwrite it.
+// out entries is held and written once the load has finished. After the
+// rename the folder itself is synced, so the new name survives a power cut.
+//
+// A save that exists but cannot be read (no permission, a read error, larger
+// than MAX_FILE_BYTES, not a JSON object) is moved aside (".unreadable")
+// before anything can overwrite it. When even that fails, the file is
+// guarded: every save answers false with "Save failed" until a load
+// succeeds or the player starts a new run on purpose (start_over). A
+// temporary file left by a save that never finished is removed at start.
 #include <filesystem>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +35,9 @@ public:
   static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
   static constexpr const char* TEMP_SUFFIX = ".tmp";
   static constexpr int VERSION = 1;
+  // A long run writes about 45 KB; anything past this is not a save of ours
+  // and is never read into memory.
+  static constexpr std::uintmax_t MAX_FILE_BYTES = 4u << 20;
 
   explicit SaveManager(Services& svc) : svc_(svc) {}
 
@@ -37,6 +48,15 @@ public:
   void autosave() { save_game(); }
   bool load_game();
   bool has_save() const;
+  // The player starts a new run on purpose: a save file that could be
+  // neither read nor moved aside may now be replaced.
+  void start_over() { guarded_ = false; }
+  // A save file that could be neither read nor moved aside is being kept
+  // from being written over.
+  bool guarding_unreadable() const { return guarded_; }
+  // Removes a temporary file that a save cut short left behind (at start,
+  // and by every load: saves never overlap either).
+  void remove_stale_temp();
 
   // The document as it would be written now; changes no service.
   Json gather() const;
@@ -66,12 +86,15 @@ private:
   template <class Owner>
   static Entry owned(const char* key, Json fallback);
   bool write_file(const std::string& text);
+  // The file's text; nullopt when it cannot be read or is too large.
+  std::optional<std::string> read_file() const;
   void move_aside();
 
   Services& svc_;
   bool loading_ = false;
   bool save_held_ = false;
   bool last_save_failed_ = false;
+  bool guarded_ = false;
 };
 
 }  // namespace zt

@@ -311,13 +311,13 @@ void SecretBankManager::from_save(const Json& d) {
   }
   kept_.take(d, {"husband_balance", "wife_balance", "husband_suspicion", "wife_suspicion", "husband_discovered",
                  "wife_discovered", "days_since_discovery"});
-  husband_balance = js::i(d, "husband_balance", 0);
-  wife_balance = js::i(d, "wife_balance", 0);
-  husband_suspicion = js::i(d, "husband_suspicion", 0);
-  wife_suspicion = js::i(d, "wife_suspicion", 0);
+  husband_balance = js::ranged(d, "husband_balance", 0, -kSaneMoney, kSaneMoney);
+  wife_balance = js::ranged(d, "wife_balance", 0, -kSaneMoney, kSaneMoney);
+  husband_suspicion = js::ranged(d, "husband_suspicion", 0, -kSaneCount, kSaneCount);
+  wife_suspicion = js::ranged(d, "wife_suspicion", 0, -kSaneCount, kSaneCount);
   husband_discovered = js::b(d, "husband_discovered", false);
   wife_discovered = js::b(d, "wife_discovered", false);
-  days_since_discovery = js::i(d, "days_since_discovery", 99);
+  days_since_discovery = js::ranged(d, "days_since_discovery", 99, 0, kSaneCount);
 }
 
 }  // namespace zt

@@ -7,6 +7,7 @@
 #include "autoload/DemandDeck.hpp"
 #include "autoload/GameState.hpp"
 #include "autoload/SaveManager.hpp"
+#include "core/Numbers.hpp"
 #include "core/Rng.hpp"
 #include "core/Services.hpp"
 
@@ -155,7 +156,8 @@ void TrophyService::from_save(const Json& d) {
   unlocked_ = js::strings(d, "unlocked");
   if (const Json* s = js::field(d, "stats"); s && s->is_object())
     for (const auto& name : counter_names())
-      if (js::field(*s, name.c_str())) stats_[name] = js::i(*s, name.c_str(), stats_[name]);
+      if (js::field(*s, name.c_str()))
+        stats_[name] = js::ranged(*s, name.c_str(), stats_[name], -kSaneMoney, kSaneMoney);
 }
 
 }  // namespace zt

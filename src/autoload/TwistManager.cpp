@@ -10,6 +10,7 @@
 #include "autoload/SaveManager.hpp"
 #include "autoload/SecretBankManager.hpp"
 #include "autoload/UpToYouManager.hpp"
+#include "core/Numbers.hpp"
 #include "core/Rng.hpp"
 #include "core/Services.hpp"
 
@@ -106,7 +107,7 @@ Json TwistManager::to_save() const {
 void TwistManager::from_save(const Json& d) {
   kept_.take(d, {"twists_seen", "days_since_twist"});
   twists_seen = js::strings(d, "twists_seen");
-  days_since_twist = js::i(d, "days_since_twist", 0);
+  days_since_twist = js::ranged(d, "days_since_twist", 0, 0, kSaneCount);
 }
 
 }  // namespace zt

@@ -314,13 +314,13 @@ void WifeAbsenceManager::from_save(const Json& d) {
   kept_.take(d, {"wife_away", "days_away", "return_after", "excuse_id",
                  "jewellery_id", "mystery_spend", "help_sent", "cooldown_days"});
   wife_away = js::b(d, "wife_away", false);
-  days_away = js::i(d, "days_away", 0);
-  return_after = js::i(d, "return_after", 12);
+  days_away = js::ranged(d, "days_away", 0, 0, kSaneCount);
+  return_after = js::ranged(d, "return_after", 12, 0, kSaneCount);
   excuse_id = js::s(d, "excuse_id", "");
   jewellery_id = js::s(d, "jewellery_id", "");
-  mystery_spend = js::i(d, "mystery_spend", 0);
-  help_sent = js::i(d, "help_sent", 0);
-  cooldown_days = js::i(d, "cooldown_days", 0);
+  mystery_spend = js::ranged(d, "mystery_spend", 0, -kSaneMoney, kSaneMoney);
+  help_sent = js::ranged(d, "help_sent", 0, -kSaneMoney, kSaneMoney);
+  cooldown_days = js::ranged(d, "cooldown_days", 0, 0, kSaneCount);
 }
 
 }  // namespace zt

@@ -2,6 +2,7 @@
 // Reading JSON records forgivingly: a missing key or a value of the wrong
 // type gives the default, and nothing here throws. Numbers become whole
 // numbers by cutting toward zero.
+#include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -23,11 +24,13 @@ inline const Json* field(const Json& j, const char* key) {
 }
 
 inline std::optional<int64_t> as_int64(const Json& v) {
-  if (v.is_number_integer()) return v.get<int64_t>();
+  // Unsigned first: the reader keeps any number above the signed range as
+  // unsigned, and is_number_integer() answers true for those too.
   if (v.is_number_unsigned()) {
     auto u = v.get<uint64_t>();
     return u > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(u);
   }
+  if (v.is_number_integer()) return v.get<int64_t>();
   if (v.is_number_float()) {
     double d = v.get<double>();
     if (!(d == d)) return std::nullopt;  // NaN
@@ -89,6 +92,10 @@ inline Json obj(const Json& j, const char* key) {
 inline Json arr(const Json& j, const char* key) {
   const Json* v = field(j, key);
   return v && v->is_array() ? *v : Json::array();
+}
+// A whole number kept within [lo, hi] (def when missing or not a number).
+inline int ranged(const Json& j, const char* key, int def, int lo, int hi) {
+  return std::clamp(i(j, key, def), lo, hi);
 }
 // Strings of a list, skipping entries that are not strings.
 inline std::vector<std::string> strings(const Json& j, const char* key) {

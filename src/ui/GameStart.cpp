@@ -7,6 +7,7 @@
 
 #include "autoload/Art.hpp"
 #include "autoload/DevMode.hpp"
+#include "autoload/SaveManager.hpp"
 #include "core/Services.hpp"
 #include "platform/Control.hpp"
 #include "platform/MainLoop.hpp"
@@ -45,6 +46,7 @@ std::unique_ptr<Node> make_splash_screen(Services& svc) {
 
 void start_game(AppContext& app) {
   Services& svc = app.svc;
+  svc.get<SaveManager>().remove_stale_temp();
   svc.get<DevMode>().start(DevMode::query_from_args(app.options.args));
   app.tree.set_default_theme(ThemeFactory::make(svc));
   install_game_keys(svc);

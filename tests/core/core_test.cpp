@@ -150,6 +150,29 @@ TEST(Json, WrongTypesTakeDefaults) {
   EXPECT_EQ(js::i(Json::array(), "a", 9), 9);
 }
 
+TEST(Json, WholeNumbersPastTheirRangeAreClampedNeverWrapped) {
+  struct Case {
+    const char* text;
+    int64_t as64;
+    int as32;
+  } cases[] = {
+      {"18446744073709551615", INT64_MAX, INT32_MAX},  // above the signed range: unsigned
+      {"9223372036854775807", INT64_MAX, INT32_MAX},
+      {"9223372036854775808", INT64_MAX, INT32_MAX},
+      {"-9223372036854775808", INT64_MIN, INT32_MIN},
+      {"4294967296", 4294967296, INT32_MAX},
+      {"-2147483649", -2147483649LL, INT32_MIN},
+      {"1e300", INT64_MAX, INT32_MAX},
+      {"-1e300", INT64_MIN, INT32_MIN},
+      {"42", 42, 42},
+  };
+  for (const auto& c : cases) {
+    const Json j = Json::parse(std::string("{\"n\": ") + c.text + "}");
+    EXPECT_EQ(js::i64(j, "n", 0), c.as64) << c.text;
+    EXPECT_EQ(js::i(j, "n", 0), c.as32) << c.text;
+  }
+}
+
 TEST(Services, OneInstancePerTypeAndFreshPerTest) {
   test::TestServices a, b;
   EXPECT_EQ(&a->rng(), &a->rng());

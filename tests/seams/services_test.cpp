@@ -26,6 +26,7 @@
 #include "autoload/TwistManager.hpp"
 #include "autoload/WifeAbsenceManager.hpp"
 #include "core/Clock.hpp"
+#include "core/Numbers.hpp"
 #include "core/Rng.hpp"
 #include "core/Utf8.hpp"
 #include "support/TestServices.hpp"
@@ -199,7 +200,8 @@ TEST(SeamEntries, RandomEventDaysAreABareWholeNumber) {
     int want;
   };
   for (const Case& c : {Case{Json(5), 5}, Case{Json(5.9), 5}, Case{Json(-2), -2}, Case{Json("7"), 0},
-                        Case{Json(nullptr), 0}, Case{Json::object(), 0}, Case{Json(1e12), INT32_MAX}}) {
+                        Case{Json(nullptr), 0}, Case{Json::object(), 0}, Case{Json(1e12), kSaneCount},
+                        Case{Json(18446744073709551615ull), kSaneCount}, Case{Json(-1e12), -kSaneCount}}) {
     RandomEventManager m;
     m.days_since_event = 3;
     m.from_save(c.in);
