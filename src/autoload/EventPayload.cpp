@@ -45,6 +45,10 @@ Json EventPayload::to_json() const {
   text("jewellery", jewellery);
   text("art", art);
   if (!suggested.is_null()) j["suggested"] = suggested;
+  num("relationship_threat", relationship_threat);
+  num("outstanding", outstanding);
+  num("paid", paid);
+  if (!venue.is_null()) j["venue"] = venue;
   if (divorce) j["divorce"] = divorce->to_json();
   return j;
 }

@@ -52,6 +52,11 @@ struct EventPayload {
   std::string jewellery;
   std::string art;
   Json suggested;  // {title, title_th, art} of the jewellery; null when none
+  // Gold and gambling.
+  std::optional<int> relationship_threat;
+  std::optional<int> outstanding;
+  std::optional<int> paid;
+  Json venue;  // a copy of the venue's row; null when none
   // A discovery's divorce record (set on every discovery, empty when the
   // discovery started nothing).
   std::shared_ptr<const EventPayload> divorce;
