@@ -8,6 +8,7 @@
 #include "autoload/UpToYouManager.hpp"
 #include "autoload/WifeAbsenceManager.hpp"
 #include "core/Format.hpp"
+#include "core/Numbers.hpp"
 #include "core/Rng.hpp"
 #include "core/Services.hpp"
 
@@ -157,9 +158,9 @@ Json GoldManager::to_save() const {
 
 void GoldManager::from_save(const Json& d) {
   kept_.take(d, {"days_without_gold", "gold_hunger", "gifts_given"});
-  days_without_gold = js::i(d, "days_without_gold", 0);
-  gold_hunger = js::i(d, "gold_hunger", 0);
-  gifts_given = js::i(d, "gifts_given", 0);
+  days_without_gold = js::ranged(d, "days_without_gold", 0, 0, kSaneCount);
+  gold_hunger = js::ranged(d, "gold_hunger", 0, -kSaneCount, kSaneCount);
+  gifts_given = js::ranged(d, "gifts_given", 0, 0, kSaneCount);
 }
 
 }  // namespace zt
