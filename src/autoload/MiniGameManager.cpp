@@ -44,7 +44,7 @@ Json to_json(const MinigameResult& r) {
   j["tier"] = r.tier;
   j["score"] = r.score;
   j["payload"] = r.payload.is_object() ? r.payload : Json::object();
-  j["resolved_without_play"] = r.resolved_without_play;
+  if (r.resolved_without_play) j["auto"] = true;
   return j;
 }
 
@@ -55,7 +55,16 @@ MinigameResult minigame_result_from_json(const Json& j) {
   r.tier = (tier == "win" || tier == "fail") ? tier : "ok";
   r.score = js::i(j, "score", 0);
   r.payload = js::obj(j, "payload");
-  r.resolved_without_play = js::b(j, "resolved_without_play", false);
+  r.resolved_without_play = js::b(j, "auto", false) || js::b(j, "resolved_without_play", false);
+  return r;
+}
+
+MinigameResult minigame_error(const std::string& id, const std::string& code) {
+  MinigameResult r;
+  r.id = id;
+  r.tier = "fail";
+  r.score = -1;
+  r.payload = Json{{"error", code}};
   return r;
 }
 

@@ -39,6 +39,8 @@ public:
   Screens& operator=(const Screens&) = delete;
 
   void attach(SceneTree* tree) { tree_ = tree; }
+  // Whether a scene tree stands behind the screens (overlays need its root).
+  bool attached() const { return tree_ != nullptr; }
   // The loader scenes are built with (default: the game's scenes/ folder and
   // the global scene registry).
   void set_loader(std::unique_ptr<SceneLoader> loader);

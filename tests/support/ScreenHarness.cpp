@@ -110,10 +110,34 @@ void ScreenHarness::resize(ScreenSize size) {
 }
 
 Control* ScreenHarness::control(std::string_view where) const {
+  auto under = [&](Node* at) -> Control* {
+    Node* n = where.find('/') == std::string_view::npos ? at->find(where) : at->get_node(where);
+    return dynamic_cast<Control*>(n);
+  };
   Node* s = screen();
   if (!s) return nullptr;
-  Node* n = where.find('/') == std::string_view::npos ? s->find(where) : s->get_node(where);
-  return dynamic_cast<Control*>(n);
+  if (Control* c = under(s)) return c;
+  // Then the overlays on the root, the newest first (a minigame, a picker).
+  Node& root = const_cast<platform::SceneTree&>(tree_).root();
+  for (std::size_t i = root.child_count(); i-- > 0;)
+    if (Node* o = root.child(i); o != s)
+      if (Control* c = under(o)) return c;
+  return nullptr;
+}
+
+void ScreenHarness::press_key(SDL_Keycode key, bool repeat) {
+  SDL_Event down{};
+  down.type = SDL_KEYDOWN;
+  down.key.keysym.sym = key;
+  down.key.repeat = repeat ? 1 : 0;
+  SDL_Event up = down;
+  up.type = SDL_KEYUP;
+  up.key.repeat = 0;
+  Input& input = ts_->get<Input>();
+  input.push_sdl(down);
+  frames(1);
+  input.push_sdl(up);
+  frames(1);
 }
 
 ::testing::AssertionResult ScreenHarness::reachable(std::string_view where, Vec2& at) const {

@@ -89,7 +89,8 @@ public:
   ScreenSize size() const { return size_; }
 
   // A control under the screen by name (the first in tree order) or by
-  // relative path; nullptr when there is none.
+  // relative path, else in an overlay on the root (the newest first);
+  // nullptr when there is none.
   platform::Control* control(std::string_view where) const;
   // A left click (pointer moved there, pressed, released a frame later)
   // or a tap (a finger down and up) at the control's centre. Fails, saying
@@ -97,6 +98,8 @@ public:
   // by another control.
   ::testing::AssertionResult click(std::string_view where) { return press(where, false); }
   ::testing::AssertionResult tap(std::string_view where) { return press(where, true); }
+  // A key pressed (or an automatic repeat) and released a frame later.
+  void press_key(SDL_Keycode key, bool repeat = false);
   // Clicks the text field, then types `text` into it as text entry events.
   ::testing::AssertionResult type(std::string_view field, std::string_view text);
   // What a label (ellipsized where it is cut), button, rich text or text
