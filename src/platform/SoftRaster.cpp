@@ -363,11 +363,43 @@ void composite(Target& t, int x, int y, const uint32_t* layer, int pitch, int w,
   if (k <= 0) return;
   const int x0 = std::max(t.cx0, x), y0 = std::max(t.cy0, y);
   const int x1 = std::min(t.cx1, x + w), y1 = std::min(t.cy1, y + h);
+  // The layer's byte order is the target's: four pixels at a time.
+  const bool same_order = t.rshift == 16 && t.gshift == 8 && t.bshift == 0;
+  const uint32_t rgb = (255u << t.rshift) | (255u << t.gshift) | (255u << t.bshift);
   for (int yy = y0; yy < y1; ++yy) {
     const auto* src = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(layer) +
                                                         static_cast<std::ptrdiff_t>(yy - y) * pitch) - x;
     auto* row = reinterpret_cast<uint32_t*>(t.pixels + static_cast<std::ptrdiff_t>(yy) * t.pitch);
-    for (int xx = x0; xx < x1; ++xx) {
+    int xx = x0;
+#if defined(__SSE2__)
+    if (same_order) {
+      const __m128i zero = _mm_setzero_si128();
+      const __m128i vk = _mm_set1_epi16(static_cast<short>(k));
+      const __m128i full = _mm_set1_epi16(255);
+      const __m128i half = _mm_set1_epi16(128);
+      const __m128i alpha_bits = _mm_set1_epi32(static_cast<int>(0xff000000u));
+      const __m128i keep = _mm_set1_epi32(t.has_alpha ? 0 : static_cast<int>(~rgb));
+      auto div255 = [&](__m128i v) {
+        v = _mm_add_epi16(v, half);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+      };
+      auto over = [&](__m128i sv, __m128i dv) {
+        if (k < 255) sv = div255(_mm_mullo_epi16(sv, vk));
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        return _mm_add_epi16(sv, div255(_mm_mullo_epi16(dv, _mm_sub_epi16(full, a))));
+      };
+      for (; xx + 4 <= x1; xx += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + xx));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, alpha_bits), zero)) == 0xffff) continue;
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + xx));
+        __m128i out = _mm_packus_epi16(over(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero)),
+                                       over(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero)));
+        out = _mm_or_si128(_mm_andnot_si128(keep, out), _mm_and_si128(keep, dv));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + xx), out);
+      }
+    }
+#endif
+    for (; xx < x1; ++xx) {
       const uint32_t s = src[xx];
       if ((s >> 24) == 0) continue;  // a clear pixel leaves what is under it
       Px p{static_cast<int>((s >> 16) & 255), static_cast<int>((s >> 8) & 255), static_cast<int>(s & 255),
