@@ -1,7 +1,7 @@
 #pragma once
 // The subtitle bar's state: which caption it shows, where its panel ends and
 // how far its keep-and-fade has run. The audio service owns it and advances
-// it once a frame; the drawn bar (platform/audio/SubtitleBar) mirrors it on
+// it once a frame; the drawn bar (ui/SubtitleBar) mirrors it on
 // its own UI layer above every screen.
 //
 // Panel: 12 px in from the left and right, top edge 10 px below the top of
