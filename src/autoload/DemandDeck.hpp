@@ -11,13 +11,17 @@
 //   DemandDeckWomen.cpp    names, casts, deals, generated women, sponsors
 //   DemandDeckDraw.cpp     the draw chain, weights, chance card, buffalo boss
 //   DemandDeckTurn.cpp     apply_choice and the per-card answer handlers
+//   DemandDeckHandlers.cpp the answers of the love-life cards
+//   DemandDeckPartners.cpp partner changes, exes, the picker, the bar, the
+//                          partner cards' names, the ex and lonely cards
 //   DemandDeckNight.cpp    night tick, calendar, ageing, milestones, endings
 //
-// The story layers (family invasion, story threads, the husband's wants)
-// and the deck operations that arrive with them are reached through the
-// named hooks in `DeckHooks`; an unset hook answers nothing, as an absent
-// layer does. A draw step whose card is not there (a hook that answers
-// nothing, a table card not in the catalogue) lets the chain go on.
+// The family invasion (FamilyHorror) is called directly. The other story
+// layers (story threads, the husband's wants) and the dressing and beach
+// operations that arrive with them are reached through the named hooks in
+// `DeckHooks`; an unset hook answers nothing, as an absent layer does. A
+// draw step whose card is not there (a hook that answers nothing) lets the
+// chain go on.
 #include <array>
 #include <cstdint>
 #include <functional>
