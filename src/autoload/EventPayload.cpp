@@ -49,6 +49,13 @@ Json EventPayload::to_json() const {
   num("outstanding", outstanding);
   num("paid", paid);
   if (!venue.is_null()) j["venue"] = venue;
+  num("asks", asks);
+  num("target", target);
+  if (ate) j["ate"] = *ate;
+  if (spoiled) j["spoiled"] = *spoiled;
+  if (skipped) j["skipped"] = *skipped;
+  text("food", food);
+  if (!interrupt.is_null()) j["interrupt"] = interrupt;
   if (divorce) j["divorce"] = divorce->to_json();
   return j;
 }

@@ -57,6 +57,14 @@ struct EventPayload {
   std::optional<int> outstanding;
   std::optional<int> paid;
   Json venue;  // a copy of the venue's row; null when none
+  // The rice asks and meals.
+  std::optional<int> asks;
+  std::optional<int> target;
+  std::optional<bool> ate;
+  std::optional<bool> spoiled;
+  std::optional<bool> skipped;
+  std::string food;
+  Json interrupt;  // the meal skipped ({} when none); null when not a skip
   // A discovery's divorce record (set on every discovery, empty when the
   // discovery started nothing).
   std::shared_ptr<const EventPayload> divorce;
