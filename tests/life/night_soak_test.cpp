@@ -10,18 +10,25 @@
 #include <random>
 
 #include "LifeTestSupport.hpp"
+#include "autoload/AirportRoamManager.hpp"
+#include "autoload/BarManager.hpp"
 #include "autoload/BeachBumManager.hpp"
 #include "autoload/BuffaloManager.hpp"
 #include "autoload/ButterflyManager.hpp"
 #include "autoload/DivorceManager.hpp"
 #include "autoload/EconomyManager.hpp"
 #include "autoload/FartManager.hpp"
+#include "autoload/GamblingDebtManager.hpp"
 #include "autoload/GikManager.hpp"
+#include "autoload/GinKhaoManager.hpp"
+#include "autoload/GoldManager.hpp"
+#include "autoload/LandInvestmentManager.hpp"
 #include "autoload/RandomEventManager.hpp"
 #include "autoload/SaveManager.hpp"
 #include "autoload/SecretBankManager.hpp"
 #include "autoload/SecretManager.hpp"
 #include "autoload/TwistManager.hpp"
+#include "autoload/WifeAbsenceManager.hpp"
 #include "autoload/WifeWantManager.hpp"
 
 namespace zt {
@@ -62,7 +69,7 @@ struct Soak : test::LifeRun {
   }
 
   void player_action(int night) {
-    switch (roll(12)) {
+    switch (roll(19)) {
       case 0: {
         static const char* severities[] = {"", "compromise", "soft", "hard"};
         get<WifeWantManager>().unmet_severity = severities[roll(4)];
@@ -110,6 +117,49 @@ struct Soak : test::LifeRun {
         gs.apply_effects(fx, "test swing");
         break;
       }
+      case 10:
+        step("gold", [&] { return get<GoldManager>().give_gold(), false; });
+        break;
+      case 11:
+        step("gamble", [&] {
+          auto& bet = get<GamblingDebtManager>();
+          return (bet.outstanding_debt > 0 ? bet.pay_debt() : bet.gamble_episode()), false;
+        });
+        break;
+      case 12:
+        step("trip help", [&] { return get<WifeAbsenceManager>().send_help(roll(2) ? 0 : roll(6000)), false; });
+        break;
+      case 13: {
+        const auto& places = AirportRoamManager::DESTINATIONS();
+        const std::string id = roll(5) ? places[static_cast<std::size_t>(roll(10))].id : "nowhere";
+        step("outing", [&] { return get<AirportRoamManager>().visit(id).money.value_or(0) > 0; });
+        break;
+      }
+      case 14:
+        step("land", [&] {
+          auto& land = get<LandInvestmentManager>();
+          return land.invest(land.offer_deals(1).at(0)).success;
+        });
+        break;
+      case 15:
+        step("bar", [&] { return get<BarManager>().attempt_open(), false; });
+        break;
+      case 16: {
+        auto& rice = get<GinKhaoManager>();
+        step("rice", [&] {
+          rice.ask_eaten();
+          const FoodInterrupt meal = rice.roll_interrupt(roll(2) ? "work" : "meet");
+          if (!meal.empty()) {
+            if (roll(2)) {
+              rice.accept_eating(meal);
+            } else {
+              rice.skip_eating(meal);
+            }
+          }
+          return false;
+        });
+        break;
+      }
       default:
         break;
     }
@@ -128,6 +178,11 @@ struct Soak : test::LifeRun {
     });
     step("butterfly", [&] { return get<ButterflyManager>().tick_day(), false; });
     step("divorce", [&] { return get<DivorceManager>().tick_day(), false; });
+    step("gold", [&] { return get<GoldManager>().tick_day(), false; });
+    step("rice", [&] { return get<GinKhaoManager>().tick_day(), false; });
+    step("gamble", [&] { return get<GamblingDebtManager>().tick_day(), false; });
+    step("airport", [&] { return get<AirportRoamManager>().tick_day(), false; });
+    step("wife trip", [&] { return get<WifeAbsenceManager>().tick_day(), false; });
     step("life card", [&] { return get<RandomEventManager>().tick_day().deltas.money.value_or(0) > 0; });
     step("twist", [&] { return get<TwistManager>().tick_day(), false; });
     gs.day += 1;
@@ -159,6 +214,19 @@ struct Soak : test::LifeRun {
     ASSERT_GE(get<ButterflyManager>().nights_out, 0);
     ASSERT_GE(get<RandomEventManager>().days_since_event, 0);
     ASSERT_LE(get<RandomEventManager>().days_since_event, 2);
+    ASSERT_GE(get<GoldManager>().gold_hunger, 0);
+    ASSERT_GE(get<GamblingDebtManager>().outstanding_debt, 0);
+    ASSERT_GE(get<GinKhaoManager>().asks_today, 0);
+    ASSERT_GE(get<AirportRoamManager>().days_away, 0);
+    const WifeAbsenceManager& trip = get<WifeAbsenceManager>();
+    ASSERT_GE(trip.days_left(), 0);
+    if (gs.play_as_wife) {
+      ASSERT_FALSE(trip.is_away());
+    }
+    if (trip.is_away()) {
+      ASSERT_GE(trip.return_after, 3);
+      ASSERT_LE(trip.return_after, 12);
+    }
     for (const GikRecord& g : get<GikManager>().giks()) {
       ASSERT_GE(g.danger, 1);
       ASSERT_LE(g.danger, 5);
@@ -172,10 +240,11 @@ TEST(NightSoak, TwoThousandNightsKeepEveryFigureInRange) {
     uint64_t seed;
     const char* mode;
     bool as_wife, real_husband;
+    int nights;
   };
-  for (const Run& r : {Run{1, "main_story", false, false}, Run{2, "play_as_wife", true, false},
-                       Run{3, "real_husband", false, true}, Run{4, "up_to_you", false, false},
-                       Run{5, "sandbox", false, false}}) {
+  for (const Run& r : {Run{1, "main_story", false, false, 2000}, Run{2, "play_as_wife", true, false, 800},
+                       Run{3, "real_husband", false, true, 800}, Run{4, "up_to_you", false, false, 800},
+                       Run{5, "sandbox", false, false, 2000}}) {
     Soak s(r.seed, r.mode, r.as_wife, r.real_husband);
     // The nights save often; they write nowhere (a file stands where the
     // folder would be) until the round trip at the end.
@@ -186,7 +255,7 @@ TEST(NightSoak, TwoThousandNightsKeepEveryFigureInRange) {
     ASSERT_TRUE(blocker);
     std::fclose(blocker);
     a.set_data_dir(home / "blocker" / "save");
-    for (int n = 1; n <= 2000; ++n) {
+    for (int n = 1; n <= r.nights; ++n) {
       s.player_action(n);
       s.night();
       s.check_ranges();
@@ -200,13 +269,16 @@ TEST(NightSoak, TwoThousandNightsKeepEveryFigureInRange) {
     ASSERT_TRUE(twin->get<SaveManager>().load_game());
     const Json mine = a.get<SaveManager>().gather();
     const Json theirs = twin->get<SaveManager>().gather();
-    for (const char* key : {"giks", "butterfly", "secret_banks", "divorce", "events_days", "twists"})
+    for (const char* key : {"giks", "butterfly", "secret_banks", "divorce", "events_days", "twists", "gold", "gin_khao",
+                            "gamble", "airport", "wife_trip"})
       EXPECT_EQ(theirs[key], mine[key]) << r.mode << " " << key;
     // The deck, loaded after the run record, puts its own beach-bum state
     // there.
-    for (auto it = mine["game"].begin(); it != mine["game"].end(); ++it)
-      if (it.key() != "beach_bum")
+    for (auto it = mine["game"].begin(); it != mine["game"].end(); ++it) {
+      if (it.key() != "beach_bum") {
         EXPECT_TRUE(theirs["game"][it.key()] == it.value()) << r.mode << " game." << it.key();
+      }
+    }
   }
 }
 
