@@ -4,7 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "autoload/DeckCatalog.hpp"
+#include "autoload/AirportRoamManager.hpp"
+#include "autoload/BarManager.hpp"
+#include "autoload/BeachBumManager.hpp"
+#include "autoload/DivorceManager.hpp"
+#include "autoload/FartManager.hpp"
+#include "autoload/GamblingDebtManager.hpp"
 #include "autoload/GikManager.hpp"
+#include "autoload/GinKhaoManager.hpp"
+#include "autoload/GoldManager.hpp"
+#include "autoload/LandInvestmentManager.hpp"
+#include "autoload/SecretManager.hpp"
+#include "autoload/WifeAbsenceManager.hpp"
 #include "autoload/TrophyService.hpp"
 #include "autoload/UpToYouManager.hpp"
 #include "core/Json.hpp"
@@ -12,6 +23,7 @@
 #include "data/PhraseVoices.hpp"
 #include "data/RandomEvents.hpp"
 #include "data/SobStories.hpp"
+#include "data/Twists.hpp"
 #include "data/VoiceLines.hpp"
 #include "platform/text/Fonts.hpp"
 #include "platform/text/TextEngine.hpp"
@@ -61,6 +73,30 @@ std::vector<std::string> game_texts() {
     t.push_back(d.body);
   }
   for (const auto* names : {&GikManager::names_m(), &GikManager::names_f()}) t.insert(t.end(), names->begin(), names->end());
+  // The life managers' tables.
+  for (const char* ctx : FartManager::CONTEXTS)
+    for (int severity = 1; severity <= 3; ++severity) {
+      t.push_back(FartManager::body_en(ctx, severity));
+      t.push_back(FartManager::body_th(ctx, severity));
+    }
+  for (const auto* rows : {&SecretManager::men_secrets(), &SecretManager::women_secrets()})
+    for (const SecretRow& r : *rows) t.insert(t.end(), {r.title, r.title_th, r.body, r.body_th});
+  for (const auto* paths : {&BeachBumManager::recovery_paths(), &DivorceManager::recovery_paths()})
+    for (const RecoveryOption& o : *paths) t.insert(t.end(), {o.label, o.label_th});
+  for (const TwistRow& r : Twists::all()) {
+    t.insert(t.end(), {r.title, r.title_th, r.body, r.body_th});
+    for (const TwistVariant& v : r.variants) t.insert(t.end(), {v.title, v.title_th, v.body, v.body_th});
+  }
+  for (const RoamDestination& d : AirportRoamManager::DESTINATIONS()) strings_of(d.to_json(), t);
+  for (const TripExcuse& e : WifeAbsenceManager::EXCUSES())
+    t.insert(t.end(), {e.title, e.title_th, e.leave, e.leave_th, e.ghost, e.ghost_th});
+  for (const ReturnLoot& l : WifeAbsenceManager::RETURNS()) t.insert(t.end(), {l.title, l.title_th, l.body, l.body_th});
+  for (const GoldGift& g : GoldManager::GIFTS()) strings_of(g.to_json(), t);
+  for (const GamblingVenue& v : GamblingDebtManager::VENUES()) strings_of(v.to_json(), t);
+  for (const LandDeal& d : LandInvestmentManager::DEALS()) t.insert(t.end(), {d.title, d.title_th, d.body, d.body_th});
+  for (const auto* rows : {&BarManager::FAILURES(), &BarManager::RARE_WINS()})
+    for (const BarOutcome& o : *rows) t.insert(t.end(), {o.title, o.title_th, o.body, o.body_th});
+  for (const FoodInterrupt& m : GinKhaoManager::INTERRUPTS()) strings_of(m.to_json(), t);
   return t;
 }
 
