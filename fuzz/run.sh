@@ -24,3 +24,14 @@ for target in $targets; do
   ASAN_OPTIONS=detect_leaks=1 "$build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -dict="$here/save.dict" -print_final_stats=1 "$work/$target"
 done
+
+# The scene loader's target grows from its own seed scenes, with the words
+# of scene files (left out when ZT_FUZZ_TARGETS names others only).
+if [[ -z "${ZT_FUZZ_TARGETS:-}" || " ${ZT_FUZZ_TARGETS} " == *" scene_load_fuzz "* ]]; then
+  scene_seconds=${ZT_FUZZ_SECONDS:-15}
+  mkdir -p "$work/scene_load_fuzz"
+  cp "$here"/scene_corpus/* "$work/scene_load_fuzz/"
+  echo "== scene_load_fuzz (${scene_seconds} s)"
+  ASAN_OPTIONS=detect_leaks=1 "$build/scene_load_fuzz" -max_total_time="$scene_seconds" -timeout=10 \
+    -rss_limit_mb=2048 -dict="$here/scene.dict" -print_final_stats=1 "$work/scene_load_fuzz"
+fi
