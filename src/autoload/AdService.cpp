@@ -32,15 +32,6 @@ Json fill_rice_asks(Meter& meter) {
     return Json();
 }
 
-// Her gold hunger moves by `amount`, never below 0.
-template <class Gold>
-void move_gold_hunger(Gold& gold, int amount) {
-  if constexpr (requires { gold.note_gold_hunger(amount); })
-    gold.note_gold_hunger(amount);
-  else
-    gold.gold_hunger = std::max(0, gold.gold_hunger + amount);
-}
-
 }  // namespace
 
 Json AdGrant::to_json() const {
@@ -103,7 +94,7 @@ void AdService::grant(AdGrant& g) {
   } else if (p == "extra_asks") {
     g.fill = fill_rice_asks(svc_.get<GinKhaoManager>());
   } else if (p == "gold_peace") {
-    move_gold_hunger(svc_.get<GoldManager>(), -2);
+    svc_.get<GoldManager>().note_gold_hunger(-2);
     gs.relationship = std::min(100, gs.relationship + 3);
     const int saved = svc_.rng().randi_range(400, 1200);
     g.saved = saved;
