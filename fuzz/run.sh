@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build=${ZT_FUZZ_BUILD:-$root/build-fuzz}
 seconds=${ZT_FUZZ_SECONDS:-15}
-targets=${ZT_FUZZ_TARGETS:-save_load_fuzz save_turns_fuzz}
+targets=${ZT_FUZZ_TARGETS:-save_load_fuzz save_turns_fuzz scene_load_fuzz}
 
 CC=${CC:-clang-14} CXX=${CXX:-clang++-14} cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j8
@@ -17,21 +17,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 for target in $targets; do
-  # Each target grows its own copy of the seed corpus.
+  # Each target grows its own copy of its seeds: saves, or (for the scene
+  # loader) scene files with their own words.
+  seeds=corpus dict=save.dict
+  if [[ $target == scene_load_fuzz ]]; then seeds=scene_corpus dict=scene.dict; fi
   mkdir -p "$work/$target"
-  cp "$here"/corpus/* "$work/$target/"
+  cp "$here/$seeds"/* "$work/$target/"
   echo "== $target (${seconds} s)"
   ASAN_OPTIONS=detect_leaks=1 "$build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -dict="$here/save.dict" -print_final_stats=1 "$work/$target"
+    -dict="$here/$dict" -print_final_stats=1 "$work/$target"
 done
-
-# The scene loader's target grows from its own seed scenes, with the words
-# of scene files (left out when ZT_FUZZ_TARGETS names others only).
-if [[ -z "${ZT_FUZZ_TARGETS:-}" || " ${ZT_FUZZ_TARGETS} " == *" scene_load_fuzz "* ]]; then
-  scene_seconds=${ZT_FUZZ_SECONDS:-15}
-  mkdir -p "$work/scene_load_fuzz"
-  cp "$here"/scene_corpus/* "$work/scene_load_fuzz/"
-  echo "== scene_load_fuzz (${scene_seconds} s)"
-  ASAN_OPTIONS=detect_leaks=1 "$build/scene_load_fuzz" -max_total_time="$scene_seconds" -timeout=10 \
-    -rss_limit_mb=2048 -dict="$here/scene.dict" -print_final_stats=1 "$work/scene_load_fuzz"
-fi
