@@ -449,7 +449,9 @@ public:
 
   // ---- sponsors and the second woman ----
   std::string _pick_sponsor_name();
-  SponsorRecord _add_sponsor(bool pay_out = true);
+  // `name`, when given, names him instead of the sponsor-name pick (the man
+  // a door-knock card showed), and his casual-partner record with him.
+  SponsorRecord _add_sponsor(bool pay_out = true, const std::string& name = {});
   std::optional<SponsorRecord> _remove_random_sponsor();
   std::string _sponsor_names_line() const;
   void _dump_second();

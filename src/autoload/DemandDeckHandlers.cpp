@@ -243,13 +243,7 @@ bool DemandDeck::_run_partner_handler(Turn& t) {
     std::string name = fresh ? last_sponsor_event->name : std::string();
     const bool on_roster =
         !name.empty() && std::any_of(sponsors.begin(), sponsors.end(), [&](const SponsorRecord& s) { return s.name == name; });
-    if (!on_roster) {
-      _add_sponsor(true);
-      if (name.empty())
-        name = sponsors.back().name;
-      else
-        sponsors.back().name = name;
-    }
+    if (!on_roster) name = _add_sponsor(true, name).name;
     last_sponsor_event = SponsorEvent{"door", name, std::nullopt, std::nullopt, true};
     const char* nm = name.c_str();
     if (a == "yes") {

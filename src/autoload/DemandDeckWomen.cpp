@@ -190,9 +190,9 @@ std::string DemandDeck::_pick_sponsor_name() {
   return name;
 }
 
-SponsorRecord DemandDeck::_add_sponsor(bool pay_out) {
+SponsorRecord DemandDeck::_add_sponsor(bool pay_out, const std::string& name) {
   SponsorRecord s;
-  s.name = _pick_sponsor_name();
+  s.name = name.empty() ? _pick_sponsor_name() : name;
   s.rich = rng().chance(0.35);
   s.affection = rng().randi_range(40, 75);
   s.days = 0;

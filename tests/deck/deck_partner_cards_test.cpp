@@ -7,6 +7,7 @@
 
 #include "DeckFixture.hpp"
 #include "autoload/DeckCatalog.hpp"
+#include "autoload/GikManager.hpp"
 
 using namespace zt;
 
@@ -403,4 +404,14 @@ TEST_F(PartnerCards, PlayingAsTheWifeTheBetweenDrawOffersNoPicker) {
     const DeckCard c = d._draw_between_card();
     EXPECT_TRUE(c.id == "between_lonely" || c.id == "call_ex") << c.id;
   }
+}
+
+TEST_F(PartnerCards, TheKnockerJoinsUnderHisOwnNameAsACasualPartnerToo) {
+  partnered();
+  DemandDeck& d = deck();
+  d.last_sponsor_event = SponsorEvent{"door", "Mister Nobody", std::nullopt, true, std::nullopt};
+  answer("sponsor_surprise", "no");
+  EXPECT_EQ(sponsors_named("Mister Nobody"), 1);
+  const auto& giks = svc().get<GikManager>().giks();
+  EXPECT_TRUE(std::any_of(giks.begin(), giks.end(), [](const GikRecord& g) { return g.name == "Mister Nobody"; }));
 }

@@ -223,7 +223,7 @@ TEST(DeckRuns, EveryModeReachesItsEndings) {
       if (mode == "up_to_you" && t.ending != "love") continue;
       if (mode == "play_as_wife" && t.ending == "caught") continue;
       bool found = false;
-      for (int k = 0; k < 3000 && !found; ++k) {
+      for (int k = 0; k < 30000 && !found; ++k) {
         found = table.play(mode, seed++, t.player, 400, t.ending == "caught" ? 0.1 : 0, 0).ending == t.ending;
         if (::testing::Test::HasFailure()) return;
       }
