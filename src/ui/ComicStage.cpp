@@ -19,6 +19,7 @@
 #include "platform/task/NodeTasks.hpp"
 #include "platform/task/TweenProps.hpp"
 #include "platform/text/Fonts.hpp"
+#include "ui/BackdropPlate.hpp"
 
 namespace zt::ui {
 
@@ -115,52 +116,36 @@ void ComicStage::place_box(Control* c, Vec2 anchor, Vec2 box) {
 
 void ComicStage::build() {
   Art& a = art();
-  scene_ = add<TextureRect>("SceneLayer");
-  scene_->set_anchors_preset(Preset::FullRect);
-  scene_->set_expand(true);
-  scene_->set_stretch_mode(StretchMode::KeepAspectCovered);
-  scene_->hide();
-  ignore_pointer(scene_);
-
-  struct Layer {
-    const char* name;
-    const char* id;
-    Color tint;
-    Color fill;
+  // The scene picture or the layered sky, clouds, hills and ground (a flat
+  // fill for a missing picture: sky blue for the sky, nothing for the
+  // rest), under the warm wash: composed once and drawn as one picture.
+  backdrop_ = add<BackdropPlate>("Backdrop");
+  backdrop_->set_anchors_preset(Preset::FullRect);
+  const char* ids[4] = {"sky", "clouds", "hills", "ground"};
+  const BackdropPlate::Layer looks[4] = {
+      {"", {1.05f, 0.95f, 0.85f, 1}, {0.45f, 0.78f, 0.95f, 1}},
+      {"", {1.1f, 1.0f, 0.95f, 1}, {0, 0, 0, 0}},
+      {"", {0.85f, 1.0f, 0.9f, 1}, {0, 0, 0, 0}},
+      {"", {1.05f, 1.0f, 0.9f, 1}, {0, 0, 0, 0}},
   };
-  const Layer layers[4] = {
-      {"SkyLayer", "sky", {1.05f, 0.95f, 0.85f, 1}, {0.45f, 0.78f, 0.95f, 1}},
-      {"CloudsLayer", "clouds", {1.1f, 1.0f, 0.95f, 1}, {0, 0, 0, 0}},
-      {"HillsLayer", "hills", {0.85f, 1.0f, 0.9f, 1}, {0, 0, 0, 0}},
-      {"GroundLayer", "ground", {1.05f, 1.0f, 0.9f, 1}, {0, 0, 0, 0}},
-  };
+  BackdropPlate::Layer layers[4];
   for (int i = 0; i < 4; ++i) {
-    const Layer& l = layers[i];
-    std::string path = a.bg(l.id);
-    Control* layer = nullptr;
-    if (!path.empty()) {
-      auto* pic = add<TextureRect>(l.name);
-      pic->set_expand(true);
-      pic->set_stretch_mode(StretchMode::KeepAspectCovered);
-      pic->set_texture_path(path);
-      pic->set_modulate(l.tint);
-      layer = pic;
-    } else {
-      layer = add<ColorRect>(l.name, l.fill);
-    }
-    layer->set_anchors_preset(Preset::FullRect);
-    ignore_pointer(layer);
-    backdrop_[i] = layer;
+    layers[i] = looks[i];
+    layers[i].path = a.bg(ids[i]);
   }
+  backdrop_->set_layers(layers);
+  backdrop_->set_wash({0.95f, 0.45f, 0.15f, 0.1f});
   auto flat = [this](const char* name, Color c) {
     auto* r = add<ColorRect>(name, c);
     r->set_anchors_preset(Preset::FullRect);
     ignore_pointer(r);
     return r;
   };
-  flat("WarmWash", {0.95f, 0.45f, 0.15f, 0.1f});
+  // Both stay out of the drawing while they are see-through.
   shade_ = flat("Shade", {0.9f, 0.7f, 0.25f, 0});
+  shade_->hide();
   flash_ = flat("Flash", {1, 1, 1, 0});
+  flash_->hide();
 
   cast_ = add<Control>("CastLayer");
   cast_->set_anchors_preset(Preset::FullRect);
@@ -186,7 +171,7 @@ void ComicStage::build() {
   ignore_pointer(float_);
 }
 
-bool ComicStage::layered_backdrop_shown() const { return backdrop_[0] && backdrop_[0]->is_visible(); }
+bool ComicStage::scene_shown() const { return backdrop_ && backdrop_->scene_shown(); }
 
 // ---- helpers ----
 
@@ -245,30 +230,32 @@ void ComicStage::scale_steps(TextureRect* sprite, Vec2 base, std::initializer_li
 // ---- backdrop ----
 
 void ComicStage::set_scene(std::string_view id) {
-  if (!scene_) return;
+  if (!backdrop_) return;
   std::string path = Art::valid_id(id) ? art().bg("scene_" + std::string(id)) : std::string();
   if (path.empty()) {
     clear_scene();
     return;
   }
-  show_picture(scene_, path);
-  scene_->show();
-  scene_->set_alpha(0);
-  motion(scene_, Channel::Fade).tween_property(alpha_of(scene_), 1.0f, 0.25);
-  for (Control* layer : backdrop_) layer->hide();
+  backdrop_->set_scene(path, 0);
+  NodeRef<BackdropPlate> ref(backdrop_);
+  motion(backdrop_, Channel::Fade).tween_method<float>(
+      [ref](const float& a) {
+        if (BackdropPlate* b = ref.get()) b->set_scene_alpha(a);
+      },
+      0.0f, 1.0f, 0.25);
 }
 
 void ComicStage::clear_scene() {
-  if (!scene_) return;
-  motion(scene_, Channel::Fade).kill();
-  scene_->hide();
-  for (Control* layer : backdrop_) layer->show();
+  if (!backdrop_) return;
+  motion(backdrop_, Channel::Fade).kill();
+  backdrop_->set_scene("", 1);
 }
 
 void ComicStage::set_beach_mode(bool on) {
   if (!shade_) return;
   beach_ = on;
   shade_->set_color({0.9f, 0.7f, 0.25f, on ? 0.28f : 0.f});
+  shade_->set_visible(on);
   if (on) set_scene("beach");
   tint_buffalo();
 }
@@ -656,11 +643,15 @@ void ComicStage::flash(Color color, double seconds) {
   if (!flash_) return;
   if (flash_tween_) flash_tween_->kill();
   flash_->set_color(color);
+  flash_->set_visible(color.a > 0);
   flash_tween_ = loose_tween();
   NodeRef<ColorRect> ref(flash_);
   flash_tween_->tween_method<float>(
       [ref, color](const float& a) {
-        if (ColorRect* f = ref.get()) f->set_color(color.with_alpha(a));
+        if (ColorRect* f = ref.get()) {
+          f->set_color(color.with_alpha(a));
+          f->set_visible(a > 0);
+        }
       },
       color.a, 0.0f, seconds);
 }

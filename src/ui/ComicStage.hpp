@@ -39,6 +39,8 @@ class TextureRect;
 
 namespace zt::ui {
 
+class BackdropPlate;
+
 class ComicStage : public platform::Control {
 public:
   using Color = platform::Color;
@@ -49,58 +51,60 @@ public:
   const char* type_name() const override { return "ComicStage"; }
 
   // ---- backdrop ----
-  void set_scene(std::string_view id);
-  void clear_scene();
-  void set_beach_mode(bool on);
+  // (The operations a scene steps through are virtual so that a check can
+  // listen in on them.)
+  virtual void set_scene(std::string_view id);
+  virtual void clear_scene();
+  virtual void set_beach_mode(bool on);
 
   // ---- cast and looks ----
-  void set_pose(std::string_view who, std::string_view pose);
-  void show_emote(std::string_view id);
-  void show_prop(std::string_view id);
-  void show_gold(std::string_view id = "baht2");
-  void show_food(std::string_view id);
-  void set_wife_present(bool present);
-  void set_wife_cast(std::string_view cast);
-  void apply_wife_look(const WifeLook& look);
-  void show_bar_prospect(std::string_view cast, std::string_view pose = "cheer");
-  void hide_bar_prospect();
-  void set_buffalo_myth(int strength);
-  void play_reaction(std::string_view kind);
+  virtual void set_pose(std::string_view who, std::string_view pose);
+  virtual void show_emote(std::string_view id);
+  virtual void show_prop(std::string_view id);
+  virtual void show_gold(std::string_view id = "baht2");
+  virtual void show_food(std::string_view id);
+  virtual void set_wife_present(bool present);
+  virtual void set_wife_cast(std::string_view cast);
+  virtual void apply_wife_look(const WifeLook& look);
+  virtual void show_bar_prospect(std::string_view cast, std::string_view pose = "cheer");
+  virtual void hide_bar_prospect();
+  virtual void set_buffalo_myth(int strength);
+  virtual void play_reaction(std::string_view kind);
 
   // ---- mood ----
-  void set_emotion(int love, int chaos, bool wants_money = true);
-  void clear_emotion();
-  void pulse_emotion(const DeckCard& card);
-  void pulse_emotion();
+  virtual void set_emotion(int love, int chaos, bool wants_money = true);
+  virtual void clear_emotion();
+  virtual void pulse_emotion(const DeckCard& card);
+  virtual void pulse_emotion();
 
   // ---- captions and the spoken line ----
-  void float_text(std::string_view text, Color color = {1, 1, 1, 1}, int slot = 0);
-  void float_deltas(const MeterDeltas& deltas);
-  void speech_bubble(std::string_view th, std::string_view en = "", std::string_view who = "wife",
-                     double hold = 3.6);
+  virtual void float_text(std::string_view text, Color color = {1, 1, 1, 1}, int slot = 0);
+  virtual void float_deltas(const MeterDeltas& deltas);
+  virtual void speech_bubble(std::string_view th, std::string_view en = "", std::string_view who = "wife",
+                             double hold = 3.6);
   void clear_speech() {}
 
   // ---- effects ----
-  void flash(Color color, double seconds = 0.3);
-  void shake(double magnitude = 12, double seconds = 0.35);
-  void show_fx(std::string_view id, Vec2 anchor = {0.35f, 0.5f});
+  virtual void flash(Color color, double seconds = 0.3);
+  virtual void shake(double magnitude = 12, double seconds = 0.35);
+  virtual void show_fx(std::string_view id, Vec2 anchor = {0.35f, 0.5f});
   // "good" or "bad".
-  void show_chance_card(std::string_view kind);
-  void money_rain(int count = 12);
-  void buffalo_spin();
-  void buffalo_zoom();
-  void prop_drive_by();
+  virtual void show_chance_card(std::string_view kind);
+  virtual void money_rain(int count = 12);
+  virtual void buffalo_spin();
+  virtual void buffalo_zoom();
+  virtual void prop_drive_by();
 
   // ---- small motions of the cast ----
-  void cast_bounce();
-  void jiggle(std::string_view who = "wife", double amount = 0.14);
-  void stomp(std::string_view who = "wife");
-  void lean(std::string_view who, double distance = 14, double seconds = 0.22);
-  void hop(std::string_view who, double height = 18, double seconds = 0.28);
+  virtual void cast_bounce();
+  virtual void jiggle(std::string_view who = "wife", double amount = 0.14);
+  virtual void stomp(std::string_view who = "wife");
+  virtual void lean(std::string_view who, double distance = 14, double seconds = 0.22);
+  virtual void hop(std::string_view who, double height = 18, double seconds = 0.28);
 
   // ---- composite moves ----
-  void set_buffalo_boss_mode(bool on);
-  void play_leave_for_prospect(std::string_view cast);
+  virtual void set_buffalo_boss_mode(bool on);
+  virtual void play_leave_for_prospect(std::string_view cast);
 
   // ---- what it shows (screens and checks read these) ----
   const std::string& wife_cast() const { return wife_cast_; }
@@ -126,13 +130,15 @@ public:
   platform::TextureRect* food() const { return food_; }
   platform::TextureRect* burst() const { return burst_; }
   platform::TextureRect* chance_card() const { return card_; }
-  platform::TextureRect* scene_layer() const { return scene_; }
+  BackdropPlate* backdrop() const { return backdrop_; }
+  // Whether a scene picture stands in for the layered backdrop.
+  bool scene_shown() const;
   platform::Control* cast_layer() const { return cast_; }
   platform::Control* float_layer() const { return float_; }
   platform::ColorRect* flash_overlay() const { return flash_; }
   platform::ColorRect* shade() const { return shade_; }
   // Whether the layered backdrop (sky, clouds, hills, ground) shows.
-  bool layered_backdrop_shown() const;
+  bool layered_backdrop_shown() const { return !scene_shown(); }
 
   void process(double dt) override;
 
@@ -173,8 +179,7 @@ private:
   Vec2 stage_size() const;
 
   // Layers.
-  platform::TextureRect* scene_ = nullptr;
-  platform::Control* backdrop_[4] = {};
+  BackdropPlate* backdrop_ = nullptr;
   platform::ColorRect* shade_ = nullptr;
   platform::ColorRect* flash_ = nullptr;
   platform::Control* cast_ = nullptr;

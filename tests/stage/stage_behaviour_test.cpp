@@ -19,6 +19,7 @@
 #include "stage/StageStand.hpp"
 #include "support/ScreenHarness.hpp"
 #include "ui/AudioSetup.hpp"
+#include "ui/BackdropPlate.hpp"
 #include "ui/SubtitleBar.hpp"
 
 using namespace zt;
@@ -377,18 +378,18 @@ TEST_F(StageTest, BossModeOffLeavesTheWifeAsSheWas) {
 
 TEST_F(StageTest, BackdropFallsBackAndTheBeachStays) {
   EXPECT_TRUE(st->layered_backdrop_shown());
-  EXPECT_FALSE(st->scene_layer()->is_visible());
+  EXPECT_FALSE(st->scene_shown());
   st->set_scene("moon");
   EXPECT_TRUE(st->layered_backdrop_shown());
   st->set_scene("../bg/sky");
   EXPECT_TRUE(st->layered_backdrop_shown());
   st->set_beach_mode(true);
-  EXPECT_TRUE(st->scene_layer()->is_visible());
+  EXPECT_TRUE(st->scene_shown());
   EXPECT_FALSE(st->layered_backdrop_shown());
   EXPECT_NEAR(st->shade()->color().a, 0.28f, 1e-6);
   st->set_beach_mode(false);
   EXPECT_EQ(st->shade()->color().a, 0);
-  EXPECT_TRUE(st->scene_layer()->is_visible());
+  EXPECT_TRUE(st->scene_shown());
   st->clear_scene();
   EXPECT_TRUE(st->layered_backdrop_shown());
 }
@@ -425,6 +426,25 @@ TEST_F(StageTest, ThePointerPassesThrough) {
       Control* hit = h.tree().hit_test({x, y});
       EXPECT_TRUE(!hit || !st->is_ancestor_of(hit)) << x << "," << y << " " << hit->name();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageTest, TheBackdropIsComposedOnlyWhenItChanges) {
+  ui::BackdropPlate* plate = st->backdrop();
+  ASSERT_TRUE(plate);
+  h.run(1);
+  EXPECT_EQ(plate->compositions(), 1);
+  st->set_scene("condo");
+  h.run(0.1);  // fading in: drawn as it is
+  EXPECT_EQ(plate->compositions(), 1);
+  h.run(0.5);
+  EXPECT_EQ(plate->compositions(), 2);
+  h.resize(test::kPhone);
+  h.run(0.5);
+  EXPECT_EQ(plate->compositions(), 3);
 }
 
 }  // namespace
