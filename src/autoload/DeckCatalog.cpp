@@ -98,7 +98,7 @@ const std::vector<DeckCard>& DeckCatalog::demand_cards() {
                       "คุณขอเลื่อนไปห้าง เธอจะจำเรื่องนี้ได้นานกว่าที่คุณจำวันเกิดเธอได้อีก"),
                choice("no", "NO", "ไม่", -14, 0, 13, 0, "bad",
                       "The lost evening is now evidence, to be used against you later.",
-                      "เย็นที่หายไปกลายเป็นหลักฐาน เก็บไว้เล่นงานคุณทีหลัง"),
+                      "ค่ำคืนที่หายไปกลายเป็นหลักฐาน เก็บไว้เล่นงานคุณทีหลัง"),
            }),
       make("buffalo_boss", "boss", 0, "buffalo_boss",
            "The buffalo that has watched the whole game steps forward. It is the BOSS now.",
@@ -157,7 +157,7 @@ const std::vector<DeckCard>& DeckCatalog::demand_cards() {
                       "คุณเดินทางไปด้วยกัน เธอกลับมาพร้อมเครื่องประดับ ส่วนควายไม่เคยโผล่มาให้เห็น"),
                choice("work", "WORK — send her", "ทำงาน — ส่งเธอ", -1, 10, 5, 8, "work",
                       "She travels alone and comes back with tales of a deeply grateful buffalo.",
-                      "เธอไปคนเดียว แล้วกลับมาพร้อมเรื่องเล่าของควายที่ซาบซึ้งใจสุด ๆ"),
+                      "เธอไปคนเดียว แล้วกลับมาพร้อมเรื่องเล่าของควายที่สำนึกบุญคุณสุด ๆ"),
                choice("no", "NO — I’m onto you", "ไม่ — รู้แล้ว", -13, 0, 17, -22, "bad",
                       "You turn the trip down. The story takes a hard hit, and so do you.",
                       "คุณปฏิเสธทริปนี้ เรื่องเล่าโดนหนัก และคุณก็โดนด้วย"),
@@ -758,6 +758,78 @@ const std::vector<DeckCard>& DeckCatalog::farm_templates() {
   return cards;
 }
 
+// The solo beach chapter's four hustles. Deltas are love, cash, chaos,
+// buffalo.
+const std::vector<DeckCard>& DeckCatalog::beach_cards() {
+  static const std::vector<DeckCard> cards = {
+      make("party_boat", "beach", 3, "work",
+           "Party-boat tickets, two hundred baht each. Somebody has to shout louder than the speakers.",
+           "ตั๋วเรือปาร์ตี้ ใบละสองร้อย ต้องมีใครสักคนตะโกนให้ดังกว่าลำโพง",
+           {
+               choice("yes", "YES — Sell hard", "ทำตาม — ขายแรง", 0, 8, -2, 0, "work",
+                      "You sell tickets to tourists who did not want a boat. Commission lands.",
+                      "คุณขายตั๋วให้นักท่องเที่ยวที่ไม่ได้อยากลงเรือเลย ค่าคอมมิชชันเข้าแล้ว"),
+               choice("work", "WORK the pier", "ทำงานที่ท่า", 0, 5, -1, 0, "work",
+                      "You haul ropes and coolers on the pier until sunset.",
+                      "คุณลากเชือกกับถังน้ำแข็งอยู่ที่ท่าเรือจนพระอาทิตย์ตก"),
+               choice("no", "NO — Nap", "ไม่ — งีบ", 0, 0, 2, 0, "beach",
+                      "You nap under a boat. The boat leaves without you.",
+                      "คุณงีบใต้เรือ แล้วเรือก็ออกไปโดยไม่มีคุณ"),
+           },
+           "The pier is loud, the bass is louder, and the ticket bundle in your hand is your whole career.",
+           "ท่าเรือเสียงดัง เสียงเบสดังกว่า และปึกตั๋วในมือคือทั้งอาชีพของคุณตอนนี้"),
+      make("amazon_affiliate", "beach", 3, "crypto",
+           "Another affiliate link. \"Life-changing\" beach towels, ten percent to you.",
+           "ลิงก์แอฟฟิลิเอตอีกอัน ผ้าเช็ดตัว \"เปลี่ยนชีวิต\" ได้ส่วนแบ่งสิบเปอร์เซ็นต์",
+           {
+               choice("yes", "YES — Spam links", "ทำตาม — ยิงลิงก์", 0, 7, -2, 0, "crypto",
+                      "You post the link in nine groups. Three strangers buy towels.",
+                      "คุณโพสต์ลิงก์ลงเก้ากลุ่ม คนแปลกหน้าสามคนซื้อผ้าเช็ดตัว"),
+               choice("work", "WORK — SEO grind", "ทำงาน — บด SEO", 0, 5, 0, 0, "work",
+                      "You write \"best towel 2025\" forty times. The algorithm shrugs, then pays a little.",
+                      "คุณพิมพ์ \"ผ้าเช็ดตัวที่ดีที่สุด\" สี่สิบรอบ อัลกอริทึมยักไหล่ แล้วก็จ่ายมานิดหน่อย"),
+               choice("no", "NO — Touch grass", "ไม่ — ไปเดิน", 0, 0, 1, 0, "beach",
+                      "You log off and walk on the sand. It is free, which is the only price you can pay.",
+                      "คุณปิดเครื่องแล้วไปเดินเล่นบนทราย มันฟรี และฟรีคือราคาเดียวที่คุณจ่ายไหว"),
+           },
+           "A beach café, one iced coffee stretched over four hours, and Wi-Fi slower than the tide.",
+           "ร้านกาแฟริมหาด กาแฟเย็นแก้วเดียวนั่งได้สี่ชั่วโมง กับไวไฟที่ช้ากว่าน้ำขึ้นน้ำลง"),
+      make("mum_bailout", "beach", 2, "recover",
+           "Call Mum? She will help. She will also ask about your life choices.",
+           "โทรหาแม่ไหม แม่ช่วยแน่ แต่แม่จะถามเรื่องการตัดสินใจในชีวิตด้วย",
+           {
+               choice("yes", "YES — Get bailed out", "ทำตาม — ให้แม่โอน", 2, 18, -6, 0, "recover",
+                      "Mum sends money and one long voice message. You listen to half of it.",
+                      "แม่โอนเงินมาพร้อมข้อความเสียงยาวเหยียด คุณฟังไปได้ครึ่งเดียว"),
+               choice("work", "WORK first — then maybe", "ทำงานก่อน — ค่อยว่า", 0, 4, 0, 0, "work",
+                      "You tell Mum you are \"between projects\" and go wash dishes.",
+                      "คุณบอกแม่ว่า \"อยู่ระหว่างโปรเจกต์\" แล้วก็ไปล้างจาน"),
+               choice("no", "NO — Stay proud", "ไม่ — ยังมีศักดิ์ศรี", 0, 0, 3, 0, "beach",
+                      "You hang up. Pride is warm, but it does not buy dinner.",
+                      "คุณวางสาย ศักดิ์ศรีอุ่นใจดี แต่ซื้อข้าวเย็นไม่ได้"),
+           },
+           "Her name glows on the screen: MUM. The phone has been ringing for a while.",
+           "ชื่อบนจอสว่างขึ้นมาว่า แม่ โทรศัพท์ดังมาสักพักแล้ว"),
+      make("beach_grind", "beach", 2, "work",
+           "Smoothies, towels, Wi-Fi passwords for tourists. Any job is a job.",
+           "ปั่นสมูทตี้ เก็บผ้าเช็ดตัว บอกรหัสไวไฟให้นักท่องเที่ยว งานอะไรก็คืองาน",
+           {
+               choice("yes", "YES — Any job", "ทำตาม — รับทุกงาน", 0, 6, -1, 0, "work",
+                      "You blend, fold and recite passwords until your hands smell of mango.",
+                      "คุณปั่น พับ และท่องรหัสไวไฟจนมือหอมกลิ่นมะม่วง"),
+               choice("work", "WORK doubles", "ทำงานสองเท่า", 0, 8, 1, 0, "work",
+                      "Two shifts back to back. The sun sets twice, or so it feels.",
+                      "ควบสองกะติดกัน รู้สึกเหมือนพระอาทิตย์ตกสองรอบ"),
+               choice("no", "NO — Scroll", "ไม่ — เลื่อนจอ", 0, 0, 2, 0, "beach",
+                      "You scroll past other people's holidays. Yours is not one.",
+                      "คุณเลื่อนดูรูปเที่ยวของคนอื่น ส่วนของคุณไม่ใช่การเที่ยว"),
+           },
+           "The beach bar needs hands. Yours are free, and so, unfortunately, is your schedule.",
+           "บาร์ริมหาดต้องการคนช่วย มือคุณว่าง และน่าเสียดายที่ตารางชีวิตคุณก็ว่าง"),
+  };
+  return cards;
+}
+
 std::vector<DeckCard> DeckCatalog::farm_cards(const std::string& partner_name) {
   std::vector<DeckCard> out = farm_templates();
   for (auto& c : out) name_partner(c, partner_name);
@@ -767,7 +839,7 @@ std::vector<DeckCard> DeckCatalog::farm_cards(const std::string& partner_name) {
 std::vector<DeckCard> DeckCatalog::all_cards(const std::string& partner_name) {
   std::vector<DeckCard> all;
   for (const auto* table : {&demand_cards(), &chaos_cards(), &money_pressure_cards(), &absence_cards(),
-                            &partner_cards(), &look_cards()})
+                            &partner_cards(), &look_cards(), &beach_cards()})
     all.insert(all.end(), table->begin(), table->end());
   for (auto& c : farm_cards(partner_name)) all.push_back(std::move(c));
   for (auto& c : FamilyHorror::cards()) all.push_back(std::move(c));
@@ -777,7 +849,7 @@ std::vector<DeckCard> DeckCatalog::all_cards(const std::string& partner_name) {
 DeckCard DeckCatalog::find(std::string_view id, const std::string& partner_name) {
   if (id.empty()) return DeckCard{};
   for (const auto* table : {&demand_cards(), &chaos_cards(), &money_pressure_cards(), &absence_cards(),
-                            &partner_cards(), &look_cards()})
+                            &partner_cards(), &look_cards(), &beach_cards()})
     for (const auto& card : *table)
       if (card.id == id) return card;
   for (const auto& card : farm_templates())

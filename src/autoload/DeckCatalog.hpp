@@ -19,6 +19,7 @@ public:
   static const std::vector<DeckCard>& absence_cards();         // 3 cards
   static const std::vector<DeckCard>& partner_cards();         // 9 cards
   static const std::vector<DeckCard>& look_cards();            // 1 card
+  static const std::vector<DeckCard>& beach_cards();           // 4 cards, the solo beach chapter
   // The play-as-wife farm (9 cards), the partner named in six asks.
   static std::vector<DeckCard> farm_cards(const std::string& partner_name);
 

@@ -15,13 +15,16 @@
 //   DemandDeckPartners.cpp partner changes, exes, the picker, the bar, the
 //                          partner cards' names, the ex and lonely cards
 //   DemandDeckNight.cpp    night tick, calendar, ageing, milestones, endings
+//   DemandDeckDress.cpp    the comedy spice of every drawn card
+//   DemandDeckStakes.cpp   feeding, the season's skill check, the stakes of
+//                          finished minigames, the partner's business
+//   DemandDeckBeach.cpp    the solo beach chapter
 //
-// The family invasion (FamilyHorror) is called directly. The other story
-// layers (story threads, the husband's wants) and the dressing and beach
-// operations that arrive with them are reached through the named hooks in
-// `DeckHooks`; an unset hook answers nothing, as an absent layer does. A
-// draw step whose card is not there (a hook that answers nothing) lets the
-// chain go on.
+// The family invasion (FamilyHorror) and the husband's mumbles are called
+// directly. The other story layers (story threads, the husband's wants) are
+// reached through the named hooks in `DeckHooks`; an unset hook answers
+// nothing, as an absent layer does. A draw step whose card is not there (a
+// hook that answers nothing) lets the chain go on.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -259,6 +262,25 @@ struct PickResult {
   std::optional<bool> skip_season;  // true after a scouting pick
 };
 
+// What FEED answers. A refused feed carries only `ok` false and the two
+// outcome texts.
+struct FeedResult {
+  bool ok = false;
+  std::string outcome_en, outcome_th;
+  std::string react;
+  int hunger = 0;
+  int feed_plump = 0;
+  std::optional<MinigameSpec> minigame;  // the dinner rush, when one follows
+};
+
+// An outcome in both languages and its reaction: what settling a finished
+// minigame answers (the screen copies it over the turn's result when the
+// game came from an answered card) and what a beach answer turns into.
+struct OutcomeRecord {
+  std::string outcome_en, outcome_th;
+  std::string react;
+};
+
 // What the story threads answer for an answered thread card.
 struct ThreadOutcome {
   std::optional<std::string> outcome_en, outcome_th, react;
@@ -301,24 +323,16 @@ struct DeckHooks {
   std::function<void(const std::string& choice_id)> wants_resolve_choice;
   std::function<void()> wants_overnight_tick;
 
+  // Raising a running thread's heat and setting its cooldown.
+  std::function<void(const std::string& id, int heat, int cooldown)> threads_bump;
+  // Moving a running thread on to its next card.
+  std::function<void(const std::string& id, const std::string& next_card, int cooldown)> threads_advance;
+
   // Starting (or restarting) a story thread.
   std::function<void(const std::string& id, const std::string& next_card, const Json& payload, int cooldown,
                      const std::string& label_en, const std::string& label_th)>
       threads_start;
 
-  // Deck operations of the dressing and the beach.
-  std::function<DeckCard()> draw_beach_card;
-  std::function<DeckCard(const DeckCard&)> spice_comedy_ask;
-  std::function<void()> activate_beach_bum;
-  // Leaves the beach chapter; the reason names the way out ("bar" for a
-  // woman picked while on the beach).
-  std::function<void(const std::string& reason)> exit_beach_bum;
-  // Takes the card id, the answer and the outcome so far; answers the
-  // replaced outcome and reaction.
-  std::function<void(const std::string& card_id, const std::string& choice_id, std::string& outcome_en,
-                     std::string& outcome_th, std::string& react)>
-      apply_beach_choice;
-  std::function<void(const std::string& type)> start_business;
 };
 
 class DemandDeck {
@@ -508,6 +522,34 @@ public:
   // demand table, every card once).
   DeckCard _pick_weighted(const std::vector<DeckCard>& table);
 
+  // ---- feeding, the season's skill check, minigame stakes, business ----
+  FeedResult feed_wife();
+  bool should_mix_minigame() const;
+  // The skill check's game, now recorded as the stake in flight.
+  MinigameSpec pop_mixed_minigame();
+  // Settles the stake in flight (or the result's own) by the result's tier.
+  OutcomeRecord apply_minigame_result(const MinigameResult& result);
+  void _start_business(const std::string& type);
+  void _clear_business();
+  static std::string _minigame_for_business(const std::string& type);
+
+  // ---- dressing ----
+  // A dressed copy: the wife's spoken ask, a punch line and, now and then,
+  // the husband's mumble, by the card's comedy theme; a card without a
+  // theme comes back as it was.
+  DeckCard _spice_comedy_ask(const DeckCard& card);
+
+  // ---- the beach-bum chapter ----
+  std::vector<DeckCard> _beach_cards() const;
+  void _activate_beach_bum();
+  DeckCard _draw_beach_card();
+  // Answers the beach answer's outcome and reaction (other cards pass
+  // through unchanged).
+  OutcomeRecord _apply_beach_choice(const std::string& card_id, const std::string& choice_id,
+                                         const std::string& outcome_en, const std::string& outcome_th,
+                                         const std::string& react);
+  void _exit_beach_bum(const std::string& reason);
+
   // ---- the turn ----
   // Answers nothing when the run is over or no card is on show.
   std::optional<TurnResult> apply_choice(const std::string& choice_id);
@@ -537,6 +579,8 @@ private:
   DeckCard _between_card(bool may_offer_ex);
   void _pick_season(PickResult& r);
   void _mirror_into_game_state();
+  void _start_thread(const std::string& id, const std::string& next_card, const Json& payload, int cooldown,
+                     const std::string& label_en, const std::string& label_th);
   void _save();
   GameState& gs() const;
   FamilyHorror& family() const;
@@ -578,5 +622,9 @@ Json to_json(const DeckMeters& m);
 Json to_json(const RunEnding& e);
 Json to_json(const MilestoneRecord& m);
 Json to_json(const TurnResult& r);
+// A refused feed writes only "ok", "outcome_en" and "outcome_th"; a feed
+// that no game follows writes an empty "minigame" record.
+Json to_json(const FeedResult& r);
+Json to_json(const OutcomeRecord& r);
 
 }  // namespace zt

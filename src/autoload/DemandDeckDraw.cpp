@@ -135,8 +135,7 @@ DeckCard DemandDeck::_pick_weighted(const std::vector<DeckCard>& table) {
 DeckCard DemandDeck::_set_last(const DeckCard& card) {
   last_card = _enrich_card(_decorate_partner_card(card));
   if (last_card.empty()) return last_card;
-  if (last_card.pack != "man_want" && last_card.id != "man_want" && hooks.spice_comedy_ask)
-    last_card = hooks.spice_comedy_ask(last_card);
+  if (last_card.pack != "man_want" && last_card.id != "man_want") last_card = _spice_comedy_ask(last_card);
   if (is_lie_card(last_card.id)) {
     if (buffalo_truth < 0) buffalo_truth = rng().chance(0.42) ? 1 : 0;
     last_card = _decorate_buffalo_callout(last_card);
@@ -279,7 +278,7 @@ DeckCard DemandDeck::draw_card() {
     if (hit(open_woman_select(context, 3))) return card;
   }
   // 3. The beach.
-  if (beach_bum && hooks.draw_beach_card && hit(hooks.draw_beach_card())) return _set_last(card);
+  if (beach_bum && hit(_draw_beach_card())) return _set_last(card);
   // 4. A forced bar visit.
   if (force_bar && !as_wife) {
     force_bar = false;

@@ -321,7 +321,7 @@ EndingCheck DemandDeck::check_ending() {
     if (as_wife)
       out.ending = _end("old_age", "ZOVREK WARRANTY EXPIRED", "ประกันzovrekหมดอายุ",
                         strf("He expired at %d. One polite tear, then the next arrival is already messaging.", age),
-                        strf("เขาหมดอายุตอน %d น้ำตาหนึ่งหยดอย่างสุภาพ แล้วคนต่อไปก็ทักมาแล้ว", age));
+                        strf("เขาหมดอายุการใช้งานตอนอายุ %d น้ำตาหนึ่งหยดอย่างสุภาพ แล้วคนต่อไปก็ทักมาแล้ว", age));
     else
       out.ending = _end("old_age", "DIED OF OLD AGE", "ตายเพราะอายุ",
                         strf("You died at %d. %s gave you %d days of care, and the buffalo came to the funeral.", age,
@@ -333,7 +333,7 @@ EndingCheck DemandDeck::check_ending() {
     if (as_wife)
       out.ending = _end("old_age", "HE JUST… STOPPED", "เขา… หยุดเอง",
                         strf("He stopped at %d, mid-football. She is already checking flights.", age),
-                        strf("เขาหยุดไปตอนอายุ %d กลางแมตช์ฟุตบอล เธอเช็กเที่ยวบินอยู่แล้ว", age));
+                        strf("เขาหยุดไปตอนอายุ %d กลางแมตช์ฟุตบอล ส่วนเธอเริ่มเช็กเที่ยวบินไปแล้ว", age));
     else
       out.ending = _end("old_age", "BODY GAVE OUT", "ร่างกายหมด",
                         strf("Your body quit at %d, short of the planned %d. The warranty expired mid-demand.", age,

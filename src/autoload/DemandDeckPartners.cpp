@@ -274,12 +274,10 @@ DeckCard DemandDeck::go_dump() {
   if (card.empty()) return {};
   card.setup_en = "Her bags are already by the door. She would join the ex roster — and exes come back.";
   card.setup_th = "กระเป๋าเธอวางรออยู่หน้าประตูแล้ว เธอจะไปอยู่ในทำเนียบแฟนเก่า และแฟนเก่ามักจะกลับมา";
-  if (hooks.spice_comedy_ask) {
-    card = hooks.spice_comedy_ask(card);
-    // The voice comes from a second shrug of hers, not always the one shown.
-    const DeckCard other = hooks.spice_comedy_ask(card);
-    card.voice = other.voice;
-  }
+  card = _spice_comedy_ask(card);
+  // The voice comes from a second shrug of hers, not always the one shown.
+  const DeckCard other = _spice_comedy_ask(card);
+  card.voice = other.voice;
   last_card = card;
   meters_changed.emit();
   _save();
@@ -406,7 +404,7 @@ PickResult DemandDeck::commit_woman_pick(int index) {
     return r;
   }
 
-  if (beach_bum && hooks.exit_beach_bum) hooks.exit_beach_bum("bar");
+  if (beach_bum) _exit_beach_bum("bar");
   _apply_woman_as_primary(w, true);
   last_leave = leave_of(left_wife_name, "", wife_name, wife_cast, false);
   bar_prospect.reset();

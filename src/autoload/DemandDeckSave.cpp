@@ -294,6 +294,20 @@ Json to_json(const TurnResult& r) {
   return j;
 }
 
+Json to_json(const FeedResult& r) {
+  Json j{{"ok", r.ok}, {"outcome_en", r.outcome_en}, {"outcome_th", r.outcome_th}};
+  if (!r.ok) return j;
+  j["react"] = r.react;
+  j["hunger"] = r.hunger;
+  j["feed_plump"] = r.feed_plump;
+  j["minigame"] = r.minigame ? to_json(*r.minigame) : Json::object();
+  return j;
+}
+
+Json to_json(const OutcomeRecord& r) {
+  return Json{{"outcome_en", r.outcome_en}, {"outcome_th", r.outcome_th}, {"react", r.react}};
+}
+
 // ---- the save entry --------------------------------------------------------
 
 Json DemandDeck::to_save() const {

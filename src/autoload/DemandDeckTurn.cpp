@@ -42,8 +42,8 @@ struct BusinessName {
 };
 constexpr std::array<BusinessName, 3> kBusinessNames{{
     {"bar", "bar", "บาร์"},
-    {"nails", "nail salon", "ทำเล็บ"},
-    {"massage", "massage shop", "นวด"},
+    {"nails", "nail salon", "ร้านทำเล็บ"},
+    {"massage", "massage shop", "ร้านนวด"},
 }};
 
 const BusinessName& business_name(std::string_view type) {
@@ -100,7 +100,7 @@ void DemandDeck::_run_handler(Turn& t) {
       add_chaos(-6);
       t.react = "gold_gift";
       t.outcome_en = strf("Clinic voucher and praise. She glows: still officially “%s”.", look.en.c_str());
-      t.outcome_th = strf("บัตรคลินิกพร้อมคำชม เธอเปล่งประกาย ยังเป็น “%s” อย่างเป็นทางการ", look.th.c_str());
+      t.outcome_th = strf("บัตรกำนัลคลินิกพร้อมคำชม เธอเปล่งประกาย ยังเป็น “%s” อย่างเป็นทางการ", look.th.c_str());
     } else if (a == "work") {
       add_cash(8);
       add_love(-6);
@@ -166,11 +166,11 @@ void DemandDeck::_run_handler(Turn& t) {
       t.react = "recover";
     } else if (a == "yes" || a == "work") {
       const std::string type = a == "yes" ? "bar" : (rng().chance(0.45) ? "massage" : "nails");
-      if (hooks.start_business) hooks.start_business(type);
+      _start_business(type);
       PendingMinigame p = stake("business_setup");
       p.type = type;
       pending_mg = p;
-      MinigameSpec s = spec(type == "massage" ? "connect4" : "plates",
+      MinigameSpec s = spec(_minigame_for_business(type),
                             strf("%s — Soft open", utf8::capitalize(type).c_str()),
                             "Win the shift. Cash and chaos are real.", "business_setup");
       s.ctx.type = type;
@@ -178,7 +178,7 @@ void DemandDeck::_run_handler(Turn& t) {
       t.react = type == "massage" ? "saying" : "bar_win";
       const BusinessName& n = business_name(type);
       t.outcome_en = strf("Deposit paid: the %s is born. The soft-open shift starts now.", std::string(n.en).c_str());
-      t.outcome_th = strf("จ่ายมัดจำแล้ว ร้าน%sเกิดแล้ว กะซอฟต์โอเพนเริ่มเดี๋ยวนี้", std::string(n.th).c_str());
+      t.outcome_th = strf("จ่ายมัดจำแล้ว %sเกิดแล้ว กะซอฟต์โอเพนเริ่มเดี๋ยวนี้", std::string(n.th).c_str());
       if (hooks.threads_on_beat) hooks.threads_on_beat("open_a_bar", a, Json{{"business", true}, {"type", type}});
     }
     return;
@@ -336,9 +336,12 @@ std::optional<TurnResult> DemandDeck::apply_choice(const std::string& choice_id)
     if (hooks.threads_on_beat) hooks.threads_on_beat(t.card_id, choice_id, Json{{"twist", true}});
   }
 
-  if (beach_bum && in(t.card_id, {"party_boat", "amazon_affiliate", "mum_bailout", "beach_grind"}) &&
-      hooks.apply_beach_choice)
-    hooks.apply_beach_choice(t.card_id, choice_id, t.outcome_en, t.outcome_th, t.react);
+  if (beach_bum && in(t.card_id, {"party_boat", "amazon_affiliate", "mum_bailout", "beach_grind"})) {
+    const OutcomeRecord o = _apply_beach_choice(t.card_id, choice_id, t.outcome_en, t.outcome_th, t.react);
+    t.outcome_en = o.outcome_en;
+    t.outcome_th = o.outcome_th;
+    t.react = o.react;
+  }
 
   _mirror_into_game_state();
   meters_changed.emit();
@@ -371,10 +374,10 @@ std::optional<TurnResult> DemandDeck::apply_choice(const std::string& choice_id)
     pending_mg.reset();
   } else {
     if (second_check.soft == "beach_enter") {
-      if (hooks.activate_beach_bum) hooks.activate_beach_bum();
+      _activate_beach_bum();
       r.react = "beach_leave";
       r.outcome_en =
-          "Broke again. She leaves down the saddest staircase in town. What is left: party-boat tickets, "
+          "Broke again. She walks out and down the saddest staircase in town. What is left: party-boat tickets, "
           "affiliate links and a bailout from Mum.";
       r.outcome_th = "ถังแตกอีกแล้ว เธอเดินลงบันไดที่เศร้าที่สุดในเมืองไป ที่เหลืออยู่คือ ตั๋วเรือปาร์ตี้ "
                      "ลิงก์แอฟฟิลิเอต และเงินช่วยจากแม่";

@@ -1,6 +1,8 @@
 #include "autoload/HusbandWantManager.hpp"
 
 #include "core/Numbers.hpp"
+#include "core/Rng.hpp"
+#include "data/ComedyBeats.hpp"
 
 namespace zt {
 
@@ -26,6 +28,12 @@ void HusbandWantManager::from_save(const Json& d) {
   turns_since_surface = js::ranged(d, "turns_since_surface", 2, 0, kSaneCount);
   last_kind = js::s(d, "last_kind");
   sulk_left = js::ranged(d, "sulk_left", 0, 0, kSaneCount);
+}
+
+ComedyLine HusbandWantManager::maybe_mumble_line(Rng& rng, bool quiet) const {
+  static constexpr const char* kThemes[] = {"football", "bar", "soju", "broke", "love", "nap", "wifi", "quiet"};
+  if (quiet || !rng.chance(0.14)) return {};
+  return ComedyBeats::pick(rng, kThemes[rng.below(8)], "zovrek");
 }
 
 }  // namespace zt

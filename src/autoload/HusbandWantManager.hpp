@@ -5,10 +5,13 @@
 // entry this build does not know are kept as read.
 #include <string>
 
+#include "autoload/DeckCard.hpp"
 #include "autoload/KeptKeys.hpp"
 #include "core/Json.hpp"
 
 namespace zt {
+
+class Rng;
 
 class HusbandWantManager {
 public:
@@ -19,6 +22,13 @@ public:
   int sulk_left = 0;
 
   bool has_want() const { return current.is_object() && !current.empty(); }
+
+  // A stray line the husband mumbles back at a card being dressed, or an
+  // empty line. None while `quiet` (the player plays the wife, is on the
+  // beach or single, or the partner is away); otherwise, with chance 0.14,
+  // a line of a theme drawn from football, bar, soju, broke, love, nap,
+  // wifi and quiet.
+  ComedyLine maybe_mumble_line(Rng& rng, bool quiet) const;
 
   // Run start: no want, 2 turns since the last, no kind, no sulk.
   void reset();

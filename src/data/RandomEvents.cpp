@@ -66,7 +66,7 @@ const std::vector<RandomEventRow>& good_rows() {
        .money = 6000, .relationship = 5, .stress = 5, .energy = -8, .dignity = -12, .reputation = 14, .recovery = true},
       {.id = "rich_gik", .tags = {"secrets", "relationship"}, .title = "Secret Gik Turns Out Rich", .title_th = "กิ๊กลับรวยโชค",
        .body = "A secret gik turns out to own three car showrooms. The money is welcome; the questions are not.",
-       .body_th = "กิ๊กลับกลายเป็นเจ้าของโชว์รูมรถสามแห่ง เงินน่ะยินดีรับ แต่คำถามที่ตามมาไม่ค่อยน่ายินดีเท่าไร",
+       .body_th = "กิ๊กลับคนหนึ่งกลายเป็นเจ้าของโชว์รูมรถสามแห่ง เงินน่ะยินดีรับ แต่คำถามที่ตามมาไม่ค่อยน่ายินดีเท่าไร",
        .money = 7000, .relationship = -10, .stress = 10, .dignity = -8, .reputation = -6, .secrets = 1, .recovery = true},
       {.id = "wife_sorry", .tags = {"relationship"}, .title = "Wife Feels Sorry (Scheme Incoming)", .title_th = "เมียสงสาร (มีแผน)",
        .body = "She feels sorry for you and brings money and sweets. A scheme is surely coming, but today is nice.",

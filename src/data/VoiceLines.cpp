@@ -48,7 +48,7 @@ constexpr Row ROWS[] = {
     {"voice_year", "อีกปีแล้วนะ แก่แล้วแต่ยังหล่ออยู่", "Another year gone. Old, but still handsome."},
     {"voice_line_me", "ทำไมไม่ตอบไลน์? อ่านแล้วไม่ตอบ!", "Why no reply on LINE? Read and ignored!"},
     {"voice_transfer", "โอนก่อน แล้วค่อยคุยกัน", "Transfer first, talk later."},
-    {"voice_short_time", "ชอร์ตไทม์ก็ได้ค่ะ แต่จ่ายก่อนนะ", "Short time is fine. Cash first."},
+    {"voice_short_time", "ช็อตไทม์ก็ได้ค่ะ แต่จ่ายก่อนนะ", "Short time is fine. Cash first."},
     {"voice_love_long", "รักนานๆ นะ ยาวๆ ไปเลย", "Love you long time. Long, long time."},
     {"voice_no_money", "ไม่มีเงินเหรอ? แล้วจะอยู่กันยังไง", "No money? Then how are we supposed to live?"},
     {"voice_take_care", "ดูแลตัวเองด้วยนะ… แล้วก็ดูแลฉันด้วย", "Take care of yourself… and of me too."},

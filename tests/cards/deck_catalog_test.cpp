@@ -442,3 +442,44 @@ TEST(DeckCatalogLookup, EveryCardTheDeckNamesIsThere) {
     for (const auto& ch : c.choices) EXPECT_FALSE(ch.label_en.empty() || ch.label_th.empty()) << ch.id;
   }
 }
+
+TEST(DeckCatalogTables, TheBeachTableAndTheWholeCatalogInItsOrder) {
+  const std::vector<ExpectedCard> beach = {
+      {"party_boat", "beach", 3, "work",
+       {{"yes", "YES — Sell hard", "ทำตาม — ขายแรง", 0, 8, -2, 0, "work"},
+        {"work", "WORK the pier", "ทำงานที่ท่า", 0, 5, -1, 0, "work"},
+        {"no", "NO — Nap", "ไม่ — งีบ", 0, 0, 2, 0, "beach"}}},
+      {"amazon_affiliate", "beach", 3, "crypto",
+       {{"yes", "YES — Spam links", "ทำตาม — ยิงลิงก์", 0, 7, -2, 0, "crypto"},
+        {"work", "WORK — SEO grind", "ทำงาน — บด SEO", 0, 5, 0, 0, "work"},
+        {"no", "NO — Touch grass", "ไม่ — ไปเดิน", 0, 0, 1, 0, "beach"}}},
+      {"mum_bailout", "beach", 2, "recover",
+       {{"yes", "YES — Get bailed out", "ทำตาม — ให้แม่โอน", 2, 18, -6, 0, "recover"},
+        {"work", "WORK first — then maybe", "ทำงานก่อน — ค่อยว่า", 0, 4, 0, 0, "work"},
+        {"no", "NO — Stay proud", "ไม่ — ยังมีศักดิ์ศรี", 0, 0, 3, 0, "beach"}}},
+      {"beach_grind", "beach", 2, "work",
+       {{"yes", "YES — Any job", "ทำตาม — รับทุกงาน", 0, 6, -1, 0, "work"},
+        {"work", "WORK doubles", "ทำงานสองเท่า", 0, 8, 1, 0, "work"},
+        {"no", "NO — Scroll", "ไม่ — เลื่อนจอ", 0, 0, 2, 0, "beach"}}},
+  };
+  const auto& table = DeckCatalog::beach_cards();
+  ASSERT_EQ(table.size(), beach.size());
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    expect_balance(table[i], beach[i]);
+    EXPECT_TRUE(table[i].setup_en && table[i].setup_th) << table[i].id;
+    for (const auto& c : table[i].choices) EXPECT_GE(utf8::length(c.outcome_en), 18u) << table[i].id;
+  }
+  // The whole catalogue: demand, chaos, money pressure, absence, partner,
+  // look, beach and farm tables, then the family's cards.
+  std::vector<std::string> want;
+  for (const auto* t : {&DeckCatalog::demand_cards(), &DeckCatalog::chaos_cards(), &DeckCatalog::money_pressure_cards(),
+                        &DeckCatalog::absence_cards(), &DeckCatalog::partner_cards(), &DeckCatalog::look_cards(),
+                        &DeckCatalog::beach_cards()})
+    for (const auto& c : *t) want.push_back(c.id);
+  for (const auto& c : DeckCatalog::farm_cards("Mint")) want.push_back(c.id);
+  for (const auto& c : FamilyHorror::cards()) want.push_back(c.id);
+  std::vector<std::string> got;
+  for (const auto& c : DeckCatalog::all_cards("Mint")) got.push_back(c.id);
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(got.size(), 65u);
+}

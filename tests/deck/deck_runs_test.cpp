@@ -7,6 +7,7 @@
 #include <set>
 
 #include "DeckFixture.hpp"
+#include "autoload/DeckCatalog.hpp"
 
 using namespace zt;
 
@@ -129,11 +130,35 @@ public:
     return !d.last_card.empty();
   }
 
+  // Settles a game the way the screen does, with a random tier (now and
+  // then a runner error), and checks the meters stay in range.
+  void settle(const MinigameSpec& spec, Rng& r) {
+    static const char* kTiers[] = {"win", "ok", "fail"};
+    ++games;
+    const MinigameResult res =
+        r.chance(0.05) ? minigame_error(spec.id, "busy") : MinigameResult{spec.id, kTiers[r.below(3)], 0, Json::object()};
+    const OutcomeRecord o = d.apply_minigame_result(res);
+    EXPECT_FALSE(o.outcome_en.empty());
+    EXPECT_FALSE(d.pending_mg);
+    for (int m : {d.love, d.cash, d.chaos, d.buffalo, d.hunger}) {
+      EXPECT_GE(m, 0);
+      EXPECT_LE(m, 100);
+    }
+    if (d.business) {
+      EXPECT_GE(d.business->heat, 0);
+      EXPECT_LE(d.business->heat, 12);
+      EXPECT_GE(d.business->cashflow, -10);
+      EXPECT_LE(d.business->cashflow, 20);
+    }
+  }
+
   // Plays one seeded run to its end (or `max_turns`). Before an answer the
   // player presses a button with the chance `buttons`: DUMP with the chance
-  // `dump`, else BAR.
+  // `dump`, else BAR. With `extras` the player also feeds her now and then
+  // and plays every game that comes (the card's own and the season's skill
+  // check) with a random tier.
   RunLog play(const std::string& mode, uint64_t seed, const Player& p, int max_turns = 400, double buttons = 0,
-              double dump = 0.5) {
+              double dump = 0.5, bool extras = false) {
     Rng& r = ts->rng();
     r.seed(seed);
     g.reset_new_game(mode, mode == "play_as_wife", mode == "real_husband");
@@ -151,9 +176,17 @@ public:
         if (!shown.empty()) EXPECT_EQ(d.last_card.id, shown.id);
         if (!commit_picks(r)) break;
       }
+      if (extras && r.chance(0.15)) {
+        const FeedResult f = d.feed_wife();
+        feeds += f.ok;
+        if (f.minigame) settle(*f.minigame, r);
+        EXPECT_GE(d.feed_plump, 0);
+        EXPECT_LE(d.feed_plump, 60);
+      }
       const std::string answer = p(d, r);
       shown.insert(d.last_card.id);
-      await_mirror = true;
+      // A beach answer that ends the chapter announces it before the mirror.
+      await_mirror = d.last_card.pack != "beach";
       // Dumping her announces the change on the spot, before the mirror.
       skip_announcements = d.last_card.id == "dump_her" && answer == "yes" ? 1 : 0;
       const auto res = d.apply_choice(answer);
@@ -182,6 +215,12 @@ public:
         ADD_FAILURE() << "a turn that went on brought no next card";
         break;
       }
+      if (d.beach_bum) beach_seen = true;
+      if (extras) {
+        if (res->minigame) settle(*res->minigame, r);
+        else if (d.should_mix_minigame()) settle(d.pop_mixed_minigame(), r);
+        check_rosters();
+      }
       if (::testing::Test::HasFailure()) break;
     }
     return log;
@@ -189,6 +228,8 @@ public:
 
   // Every card id answered so far.
   std::set<std::string> shown;
+  int games = 0, feeds = 0;
+  bool beach_seen = false;
 
 private:
   test::TestServices ts;
@@ -248,7 +289,8 @@ TEST(DeckRuns, SoakOfRandomRunsKeepsTheInvariants) {
     const bool juggling = seed % 3 == 2;
     const Player p = juggling ? juggler() : random_player(yes, work);
     const RunLog log =
-        table.play(mode, 50000 + seed, p, mode == "sandbox" ? 60 : 400, juggling ? 0.1 : 0.04, juggling ? 0 : 0.5);
+        table.play(mode, 50000 + seed, p, mode == "sandbox" ? 60 : 400, juggling ? 0.1 : 0.04, juggling ? 0 : 0.5,
+                   seed % 2 == 0);
     ++runs;
     ended += !log.ending.empty();
     if (!log.ending.empty()) endings.insert(log.ending);
@@ -262,6 +304,12 @@ TEST(DeckRuns, SoakOfRandomRunsKeepsTheInvariants) {
   // between them they reach all five.
   EXPECT_EQ(ended, runs - runs / static_cast<int>(kModes.size()));
   EXPECT_EQ(endings, kEndings) << caught_runs;
-  // The family layer plays along and shows all of its cards.
+  // The family layer plays along and shows all of its cards; the player
+  // fed her, played the games and went to the beach, and every beach hustle
+  // came up.
   for (const auto& c : FamilyHorror::cards()) EXPECT_TRUE(table.shown.count(c.id)) << c.id;
+  for (const auto& c : DeckCatalog::beach_cards()) EXPECT_TRUE(table.shown.count(c.id)) << c.id;
+  EXPECT_TRUE(table.beach_seen);
+  EXPECT_GT(table.feeds, 1000);
+  EXPECT_GT(table.games, 1000);
 }
