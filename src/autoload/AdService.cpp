@@ -18,27 +18,11 @@
 
 namespace zt {
 
-namespace {
-
-// The rice meter fills itself for the "extra_asks" ad and answers its record;
-// a meter without that fill answers nothing (null).
-template <class Meter>
-Json fill_rice_asks(Meter& meter) {
-  if constexpr (requires { meter.fill_asks_from_ad().to_json(); })
-    return meter.fill_asks_from_ad().to_json();
-  else if constexpr (requires { Json(meter.fill_asks_from_ad()); })
-    return Json(meter.fill_asks_from_ad());
-  else
-    return Json();
-}
-
-}  // namespace
-
 Json AdGrant::to_json() const {
   if (empty()) return Json::object();
-  Json j = fill.is_object() ? fill : Json::object();
+  // The rice meter's answer stands in for the record, placement added.
+  Json j = fill ? fill->to_json() : Json{{"ok", ok}};
   j["placement"] = placement;
-  if (!fill.is_object()) j["ok"] = ok;
   if (relationship) j["relationship"] = *relationship;
   if (money) j["money"] = *money;
   if (saved) j["saved"] = *saved;
@@ -92,7 +76,7 @@ void AdService::grant(AdGrant& g) {
     gs.public_log("ad", "DOUBLE RECOVERY", "+2000฿ ad bonus. Climb faster. Dignity optional.",
                   "+2000฿ จากโฆษณา ไต่เร็วขึ้น ศักดิ์ศรีเป็นทางเลือก");
   } else if (p == "extra_asks") {
-    g.fill = fill_rice_asks(svc_.get<GinKhaoManager>());
+    g.fill = svc_.get<GinKhaoManager>().fill_asks_from_ad();
   } else if (p == "gold_peace") {
     svc_.get<GoldManager>().note_gold_hunger(-2);
     gs.relationship = std::min(100, gs.relationship + 3);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "autoload/EventPayload.hpp"
 #include "autoload/KeptKeys.hpp"
 #include "core/Json.hpp"
 
@@ -29,7 +30,7 @@ struct AdGrant {
   std::optional<std::string> buff;  // comfort_5m
   std::optional<bool> store;        // store_pack
   std::optional<bool> brk;          // reigns_break ("break")
-  Json fill;                        // extra_asks: the meter's answer, else null
+  std::optional<EventPayload> fill;  // extra_asks: the rice meter's answer
 
   bool empty() const { return placement.empty(); }
   // An empty record before the first ad.

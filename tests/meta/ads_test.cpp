@@ -8,15 +8,18 @@
 #include "autoload/ComfortBuffs.hpp"
 #include "autoload/DemandDeck.hpp"
 #include "autoload/GameState.hpp"
+#include "autoload/GinKhaoManager.hpp"
 #include "autoload/GoldManager.hpp"
 #include "autoload/SaveManager.hpp"
 #include "autoload/TrophyService.hpp"
 #include "core/Clock.hpp"
 #include "core/Log.hpp"
 #include "core/Rng.hpp"
+#include "meta/LogOf.hpp"
 #include "support/TestServices.hpp"
 
 using namespace zt;
+using zt::test::entries_of;
 
 TEST(Ads, EachPlacementGrantsItsRewardDirectlyAndLogsTwice) {
   struct Case {
@@ -93,9 +96,7 @@ TEST(Ads, EachPlacementGrantsItsRewardDirectlyAndLogsTwice) {
     EXPECT_EQ(stats_signals, 1);
     EXPECT_TRUE(t->get<SaveManager>().has_save());
     EXPECT_EQ(t->get<TrophyService>().stats()["ads_watched"], 1);
-    std::vector<LogEntry> ad_entries;
-    for (const LogEntry& e : gs.log_entries)
-      if (e.kind == "ad") ad_entries.push_back(e);
+    const std::vector<LogEntry> ad_entries = entries_of(gs, "ad");
     ASSERT_EQ(ad_entries.size(), c.title[0] ? 2u : 1u);
     EXPECT_EQ(ad_entries.back().title, "AD PLACEHOLDER");
     EXPECT_EQ(ad_entries.back().body,
@@ -104,6 +105,28 @@ TEST(Ads, EachPlacementGrantsItsRewardDirectlyAndLogsTwice) {
       EXPECT_EQ(ad_entries.front().title, c.title);
     }
   }
+}
+
+TEST(Ads, TheRiceAdFillsTheMeterAndHandsOverItsRecord) {
+  test::TestServices t;
+  AdService& ads = t->get<AdService>();
+  GameState& gs = t->get<GameState>();
+  t->get<GinKhaoManager>().sync_day();
+  t->get<GinKhaoManager>().asks_today = 2;
+  gs.relationship = 50;
+  ads.show_rewarded("extra_asks");
+  EXPECT_EQ(t->get<GinKhaoManager>().asks_today, 5);
+  EXPECT_EQ(gs.relationship, 52);
+  const Json g = ads.last_grant().to_json();
+  EXPECT_EQ(g["placement"], "extra_asks");
+  EXPECT_EQ(g["ok"], true);
+  EXPECT_EQ(g["asks"], 5);
+  EXPECT_EQ(g["target"], 5);
+  EXPECT_EQ(g["title"], "Speedrun กินข้าวยัง?");
+  EXPECT_EQ(g["body"], "Ad ritual complete. Meter 2 → 5/5. She is briefly impressed.");
+  // The meter writes the reward's entry; the ad adds only its placeholder.
+  EXPECT_EQ(entries_of(gs, "ad").size(), 1u);
+  EXPECT_EQ(entries_of(gs, "food").front().title, "Speedrun กินข้าวยัง?");
 }
 
 TEST(Ads, TextsOfTheRewardEntries) {
