@@ -10,6 +10,7 @@
 #include "autoload/DailyReturnManager.hpp"
 #include "autoload/DemandDeck.hpp"
 #include "autoload/DevMode.hpp"
+#include "autoload/EconomyHealth.hpp"
 #include "autoload/GameState.hpp"
 #include "autoload/ModeManager.hpp"
 #include "autoload/SaveManager.hpp"
@@ -441,6 +442,9 @@ TEST_P(MenuScreens, GalleryShowsTrophiesAndSouvenirsOfEveryRun) {
   }
   EXPECT_NE(page.find("\nSouvenirs\n• "), std::string::npos) << page;
   EXPECT_NE(page.find("\n• temple_fart\n• buffalo_blessing\n"), std::string::npos) << page;
+  const std::string economy = js::s(h.svc().get<EconomyHealth>().line_for_ui(), "en");
+  EXPECT_EQ(economy.rfind("Economy: ", 0), 0u);
+  EXPECT_EQ(page.substr(page.size() - economy.size() - 2), "\n\n" + economy);
   EXPECT_EQ(h.compare_golden("menus_gallery"), "");
   EXPECT_TRUE(h.unlaid_frames().empty()) << h.unlaid_frames().front();
 

@@ -1,5 +1,6 @@
 #include "ui/menus/Gallery.hpp"
 
+#include "autoload/EconomyHealth.hpp"
 #include "autoload/GameState.hpp"
 #include "autoload/LocaleManager.hpp"
 #include "autoload/SaveManager.hpp"
@@ -36,6 +37,8 @@ std::vector<TextSpan> Gallery::page(Services& svc) {
   if (souvenirs.empty())
     text(LocaleManager::t("(Nothing yet — go fart at a temple.)", "(ยังไม่มี — ไปผายลมที่วัดก่อน)") + "\n");
   for (const std::string& id : souvenirs) text("• " + id + "\n");
+
+  text("\n" + js::s(svc.get<EconomyHealth>().line_for_ui(), "en"));
   return out;
 }
 
