@@ -20,9 +20,9 @@
 //                          finished minigames, the partner's business
 //   DemandDeckBeach.cpp    the solo beach chapter
 //
-// The family invasion (FamilyHorror) and the husband's mumbles are called
-// directly. The other story layers (story threads, the husband's wants) are
-// reached through the named hooks in `DeckHooks`; an unset hook answers
+// The family invasion (FamilyHorror) and the husband's wants
+// (HusbandWantManager) are called directly. The story threads are reached
+// through the named hooks in `DeckHooks`; an unset hook answers
 // nothing, as an absent layer does. A draw step whose card is not there (a
 // hook that answers nothing) lets the chain go on.
 #include <array>
@@ -316,12 +316,6 @@ struct DeckHooks {
   std::function<void(const std::string& id)> threads_clear;
   std::function<int()> threads_count;
   std::function<std::vector<std::string>()> threads_labels;
-
-  // The husband's own wants.
-  std::function<bool()> wants_should_surface;
-  std::function<DeckCard()> wants_make_card;
-  std::function<void(const std::string& choice_id)> wants_resolve_choice;
-  std::function<void()> wants_overnight_tick;
 
   // Raising a running thread's heat and setting its cooldown.
   std::function<void(const std::string& id, int heat, int cooldown)> threads_bump;

@@ -7,6 +7,7 @@
 #include "autoload/ComfortBuffs.hpp"
 #include "autoload/DeckCatalog.hpp"
 #include "autoload/DemandDeck.hpp"
+#include "autoload/HusbandWantManager.hpp"
 #include "autoload/GameState.hpp"
 #include "core/Format.hpp"
 #include "core/Log.hpp"
@@ -330,8 +331,7 @@ DeckCard DemandDeck::draw_card() {
     }
   }
   // 13-15. The husband's wants and the layers' forced cards.
-  if (hooks.wants_should_surface && hooks.wants_should_surface() && hooks.wants_make_card &&
-      hit(hooks.wants_make_card()))
+  if (HusbandWantManager& wants = svc_.get<HusbandWantManager>(); wants.should_surface() && hit(wants.make_card()))
     return _set_last(card);
   if (hit(family().forced_card())) return _set_last(card);
   if (hooks.threads_forced_card && hit(hooks.threads_forced_card())) return _set_last(card);

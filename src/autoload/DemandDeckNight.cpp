@@ -5,6 +5,7 @@
 
 #include "autoload/ComfortBuffs.hpp"
 #include "autoload/DemandDeck.hpp"
+#include "autoload/HusbandWantManager.hpp"
 #include "autoload/GameState.hpp"
 #include "autoload/TrophyService.hpp"
 #include "core/Format.hpp"
@@ -80,7 +81,7 @@ bool DemandDeck::_overnight_tick(bool tended) {
   turns_since_mg += 1;
   if (!business) turns_since_business_pitch += 1;
 
-  if (hooks.wants_overnight_tick) hooks.wants_overnight_tick();
+  svc_.get<HusbandWantManager>().overnight_tick();
 
   if (gold_ban_left > 0) gold_ban_left -= 1;
   if (buffalo_boss_cooldown > 0) buffalo_boss_cooldown -= 1;

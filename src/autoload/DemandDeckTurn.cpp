@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "autoload/DemandDeck.hpp"
+#include "autoload/HusbandWantManager.hpp"
 #include "autoload/DemandDeckTurn.hpp"
 #include "autoload/GameState.hpp"
 #include "autoload/TrophyService.hpp"
@@ -86,7 +87,7 @@ void DemandDeck::_run_handler(Turn& t) {
   }
   if (_run_partner_handler(t)) return;
   if (id == "man_want" || t.card.pack == "man_want") {
-    if (hooks.wants_resolve_choice) hooks.wants_resolve_choice(a);
+    svc_.get<HusbandWantManager>().resolve_choice(a);
     if (a == "yes") t.react = "recover";
     else if (a == "work") t.react = "work";
     else if (a == "no") t.react = "bad";

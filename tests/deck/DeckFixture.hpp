@@ -2,8 +2,12 @@
 // A fresh services object with the deck and the run record, saving off.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "autoload/DemandDeck.hpp"
 #include "autoload/GameState.hpp"
+#include "autoload/HusbandWantManager.hpp"
 #include "core/Rng.hpp"
 #include "support/TestServices.hpp"
 
@@ -41,6 +45,23 @@ inline DeckCard make_card(std::string id, std::string pack, AnswerDeltas yes = {
   return c;
 }
 
+// The husband's wants with their nightly step and their surfacing
+// replaced, when set: a seam at those two points of the deck's night and
+// draw.
+class ScriptedWants : public HusbandWantManager {
+public:
+  using HusbandWantManager::HusbandWantManager;
+  std::function<void()> night;
+  std::function<bool()> surface;
+  void overnight_tick() override {
+    if (night)
+      night();
+    else
+      HusbandWantManager::overnight_tick();
+  }
+  bool should_surface() override { return surface ? surface() : HusbandWantManager::should_surface(); }
+};
+
 class DeckTest : public ::testing::Test {
 protected:
   explicit DeckTest(uint64_t seed = 4242) : ts_(seed) {
@@ -50,6 +71,10 @@ protected:
   DemandDeck& deck() { return ts_->get<DemandDeck>(); }
   GameState& gs() { return ts_->get<GameState>(); }
   Rng& rng() { return ts_->rng(); }
+  ScriptedWants& scripted_wants() {
+    if (!scripted_) scripted_ = &svc().install<HusbandWantManager>(std::make_unique<ScriptedWants>(svc()));
+    return *scripted_;
+  }
 
   // Starts a run the way the run start does: the role first, then the deck.
   void start(const std::string& mode = "main_story") {
@@ -58,6 +83,7 @@ protected:
   }
 
   TestServices ts_;
+  ScriptedWants* scripted_ = nullptr;
 };
 
 }  // namespace zt::test

@@ -413,7 +413,7 @@ TEST_F(NightTest, SponsorsWireLeaveAndKnock) {
     d.last_sponsor_event.reset();
     d.cash = 50;
     d.day = 4;
-    d.hooks.wants_overnight_tick = [&] { d.cash = 50; };  // a known wallet before the sponsors
+    scripted_wants().night = [&] { d.cash = 50; };  // a known wallet before the sponsors
     d._overnight_tick(true);
     wired += d.cash >= 56;
     if (d.pending_sponsor_event == "left") {
@@ -465,7 +465,7 @@ TEST_F(NightTest, SponsorDeparturesRollOnlyWhenOneCanLeave) {
     d.sponsors.assign(1, SponsorRecord{"Captain", false, 50, c.sponsor_days, "m"});
     d.pending_sponsor_event.clear();
     d.day = 4;
-    d.hooks.wants_overnight_tick = [&] {
+    scripted_wants().night = [&] {
       d.love = 40;  // no love drift roll, and the myth takes its plain roll
       rng().script_floats(c.draws);
     };

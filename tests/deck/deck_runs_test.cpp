@@ -310,6 +310,7 @@ TEST(DeckRuns, SoakOfRandomRunsKeepsTheInvariants) {
   for (const auto& c : FamilyHorror::cards()) EXPECT_TRUE(table.shown.count(c.id)) << c.id;
   for (const auto& c : DeckCatalog::beach_cards()) EXPECT_TRUE(table.shown.count(c.id)) << c.id;
   EXPECT_TRUE(table.beach_seen);
+  EXPECT_TRUE(table.shown.count("man_want"));
   EXPECT_GT(table.feeds, 1000);
   EXPECT_GT(table.games, 1000);
 }

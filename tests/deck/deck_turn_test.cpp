@@ -176,9 +176,9 @@ TEST_F(TurnTest, ResultShapeInEachCase) {
 
   // A float at the second check is the turn's outcome.
   calm_run();
-  deck().hooks.wants_overnight_tick = [&] { deck().cash = 0; };
+  scripted_wants().night = [&] { deck().cash = 0; };
   r = answer(make_card("plain", "demand"), "yes");
-  deck().hooks.wants_overnight_tick = nullptr;
+  scripted_wants().night = nullptr;
   ASSERT_TRUE(r);
   EXPECT_EQ(keys_of(*r), with({"aged", "next"}));
   EXPECT_EQ(r->react, "work");
@@ -233,7 +233,8 @@ TEST_F(TurnTest, BadOutcomesTwistAtHighChaosOrOnTheJuggle) {
       beat = Json{{"id", id}, {"ctx", ctx}};
     };
     const bool needs_draw = c.react == "bad" && (c.chaos >= 80 || c.id == "balance_two");
-    if (needs_draw) rng().script_floats({c.draw});
+    // The juggle's own answer rolls first (0.5: it goes badly).
+    if (needs_draw) rng().script_floats(c.id == "balance_two" ? std::vector<double>{0.5, c.draw} : std::vector<double>{c.draw});
     const auto r = answer(make_card(c.id, "partner", {0, 0, 0, 0, c.react}), "yes");
     ASSERT_TRUE(r);
     if (c.twist) {
@@ -278,9 +279,9 @@ TEST_F(TurnTest, LayersAreCalledInTheTurnsOrder) {
   std::vector<std::string> calls;
   DeckHooks& h = deck().hooks;
   WatchedFamily& family = svc().install<FamilyHorror>(std::make_unique<WatchedFamily>(svc(), calls));
-  h.wants_overnight_tick = [&] { calls.push_back("wants_night"); };
+  scripted_wants().night = [&] { calls.push_back("wants_night"); };
   h.threads_overnight = [&] { calls.push_back("threads_night"); };
-  h.wants_should_surface = [&] {
+  scripted_wants().surface = [&] {
     calls.push_back("wants_surface");
     return false;
   };
