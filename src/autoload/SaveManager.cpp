@@ -25,6 +25,8 @@
 #include "autoload/TwistManager.hpp"
 #include "autoload/WifeAbsenceManager.hpp"
 #include "autoload/WifeWantManager.hpp"
+#include "core/AtomicFile.hpp"
+#include "core/JsonBounded.hpp"
 #include "core/Log.hpp"
 #include "core/Services.hpp"
 
@@ -33,29 +35,6 @@ namespace zt {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Deeper than any save we write; a file nested past this counts as
-// unreadable, so copying or writing it back can never run out of stack.
-constexpr int MAX_DEPTH = 256;
-
-bool too_deep(const std::string& text) {
-  int depth = 0;
-  bool in_string = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (in_string) {
-      if (c == '\\') ++i;
-      else if (c == '"') in_string = false;
-    } else if (c == '"') {
-      in_string = true;
-    } else if (c == '{' || c == '[') {
-      if (++depth > MAX_DEPTH) return true;
-    } else if (c == '}' || c == ']') {
-      --depth;
-    }
-  }
-  return false;
-}
 
 bool same_kind(const Json& value, const Json& fallback) {
   if (fallback.is_object()) return value.is_object();
@@ -156,38 +135,7 @@ bool SaveManager::save_game() {
 }
 
 bool SaveManager::write_file(const std::string& text) {
-  const fs::path target = SAVE_PATH();
-  fs::path temp = target;
-  temp += TEMP_SUFFIX;
-  std::error_code ec;
-  fs::create_directories(target.parent_path(), ec);
-
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = ::fsync(::fileno(f)) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) {
-    if (rename_step) {
-      ok = rename_step(temp, target);
-    } else {
-      fs::rename(temp, target, ec);
-      ok = !ec;
-    }
-  }
-  if (!ok) {
-    fs::remove(temp, ec);
-    return false;
-  }
-  // The rename lives in the folder: sync it too. A folder that cannot be
-  // synced (some file systems refuse) still holds a complete save.
-  const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
+  return write_file_atomically(SAVE_PATH(), text, rename_step);
 }
 
 void SaveManager::remove_stale_temp() {
@@ -248,7 +196,7 @@ bool SaveManager::load_game() {
   const std::uintmax_t size = fs::file_size(SAVE_PATH(), ec);
   std::optional<std::string> text;
   if (!ec && size <= MAX_FILE_BYTES) text = read_file();
-  Json doc = !text || too_deep(*text) ? Json(nullptr) : Json::parse(*text, nullptr, false);
+  Json doc = !text || json_too_deep(*text) ? Json(nullptr) : Json::parse(*text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     move_aside();
     return false;
