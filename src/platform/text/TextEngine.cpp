@@ -153,7 +153,12 @@ struct TextEngine::Impl {
     b.block.size = size_of(lo.layout, style);
     b.block.line_count = static_cast<int>(lo.layout.lines.size());
     if (renderer) {
-      if (SDL_Surface* surf = text::draw_layout(faces, lo.text, lo.layout, style, align, density)) {
+      // The layout is shared by every colour of the same text: the runs are
+      // painted in this block's colours, not in those it was laid out with.
+      text::StyledText painted = lo.text;
+      for (text::SpanAttr& sp : painted.spans)
+        sp.color = sp.source < colors.size() ? colors[sp.source] : style.color;
+      if (SDL_Surface* surf = text::draw_layout(faces, painted, lo.layout, style, align, density)) {
         b.block.texture = SDL_CreateTextureFromSurface(renderer, surf);
         if (b.block.texture) SDL_SetTextureBlendMode(b.block.texture, SDL_BLENDMODE_BLEND);
         b.bytes = static_cast<std::size_t>(surf->w) * static_cast<std::size_t>(surf->h) * 4;
