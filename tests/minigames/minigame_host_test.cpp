@@ -334,7 +334,7 @@ TEST(MinigameLauncher, ForcedAndDrawnTiersAnswerOneFrameLaterWithoutTheOverlay) 
 TEST(MinigameLauncher, EveryScenePathTheHostNamesExists) {
   // The games whose scenes have not landed yet; each leaves this list as it
   // lands (the test fails on a game that is there but still listed).
-  const std::set<std::string_view> still_to_come = {"buffalo_boss", "investigate"};
+  const std::set<std::string_view> still_to_come = {"investigate"};
   SceneLoader loader;
   EXPECT_TRUE(loader.exists(MinigameHost::kScene));
   EXPECT_TRUE(loader.instantiate(MinigameHost::kScene));
