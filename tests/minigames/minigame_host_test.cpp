@@ -8,7 +8,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 
 #include "autoload/MiniGameManager.hpp"
 #include "core/Log.hpp"
@@ -332,19 +331,15 @@ TEST(MinigameLauncher, ForcedAndDrawnTiersAnswerOneFrameLaterWithoutTheOverlay) 
 }
 
 TEST(MinigameLauncher, EveryScenePathTheHostNamesExists) {
-  // The games whose scenes have not landed yet; each leaves this list as it
-  // lands (the test fails on a game that is there but still listed).
-  const std::set<std::string_view> still_to_come = {"investigate"};
   SceneLoader loader;
   EXPECT_TRUE(loader.exists(MinigameHost::kScene));
   EXPECT_TRUE(loader.instantiate(MinigameHost::kScene));
   for (const MinigameTableRow& row : minigame_table()) {
-    if (still_to_come.count(row.id)) {
-      EXPECT_FALSE(loader.exists(row.scene)) << row.scene << " has landed: take it off the list";
-      continue;
-    }
     EXPECT_TRUE(loader.exists(row.scene)) << row.scene;
-    EXPECT_TRUE(loader.instantiate(row.scene)) << row.scene;
+    std::unique_ptr<Node> game = loader.instantiate(row.scene);
+    EXPECT_TRUE(dynamic_cast<MinigameScene*>(game.get())) << row.scene;
+    // Each of the five plays its own game, not the stand-in.
+    EXPECT_EQ(dynamic_cast<AutoStubGame*>(game.get()) != nullptr, row.id.empty()) << row.scene;
   }
   EXPECT_EQ(minigame_row("nope").scene, "scenes/minigames/auto_stub");
   EXPECT_EQ(minigame_row("").title, "MINI-GAME");
