@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "core/Log.hpp"
 #include "platform/Button.hpp"
@@ -9,6 +10,7 @@
 #include "platform/Golden.hpp"
 #include "platform/Label.hpp"
 #include "platform/Screens.hpp"
+#include "platform/Widgets.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/TextField.hpp"
 #include "platform/task/FrameClock.hpp"
@@ -102,6 +104,15 @@ void ScreenHarness::frames(int n) {
 
 void ScreenHarness::run(double seconds) { frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-9))); }
 
+bool ScreenHarness::run_until(const std::function<bool()>& done, double max_seconds) {
+  const int most = static_cast<int>(std::ceil(max_seconds / kFrame - 1e-9));
+  for (int i = 0; i < most; ++i) {
+    if (done()) return true;
+    frames(1);
+  }
+  return done();
+}
+
 void ScreenHarness::resize(ScreenSize size) {
   size_ = size;
   win_->set_size(size.w, size.h);
@@ -159,6 +170,20 @@ void ScreenHarness::press_key(SDL_Keycode key, bool repeat) {
   tree_.layout();
   Vec2 at;
   if (auto r = reachable(where, at); !r) return r;
+  press_at(at, touch);
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult ScreenHarness::double_click(std::string_view where) {
+  tree_.layout();
+  Vec2 at;
+  if (auto r = reachable(where, at); !r) return r;
+  press_at(at, false);
+  press_at(at, false);
+  return ::testing::AssertionSuccess();
+}
+
+void ScreenHarness::press_at(Vec2 at, bool touch) {
   Input& input = ts_->get<Input>();
   SDL_Event down{}, up{};
   if (touch) {
@@ -190,7 +215,6 @@ void ScreenHarness::press_key(SDL_Keycode key, bool repeat) {
   frames(1);
   input.push_sdl(up);
   frames(1);
-  return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult ScreenHarness::type(std::string_view field, std::string_view text) {
@@ -220,6 +244,11 @@ std::string ScreenHarness::shown_text(std::string_view where) const {
   if (auto* r = dynamic_cast<RichTextLabel*>(c)) return r->plain_text();
   if (auto* f = dynamic_cast<TextField*>(c)) return f->display_text();
   return {};
+}
+
+double ScreenHarness::bar_value(std::string_view where) const {
+  if (auto* b = dynamic_cast<ProgressBar*>(control(where))) return b->value();
+  return std::numeric_limits<double>::quiet_NaN();
 }
 
 Surface ScreenHarness::screenshot() {

@@ -23,6 +23,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,6 +86,10 @@ public:
   // Frames on the stepped clock.
   void frames(int n);
   void run(double seconds);
+  // Frames until `done` answers true (checked after each frame), at most
+  // `max_seconds` of them; answers whether it came true (a sequence that
+  // ended, a panel that showed).
+  bool run_until(const std::function<bool()>& done, double max_seconds = 60);
   void resize(ScreenSize size);
   ScreenSize size() const { return size_; }
 
@@ -98,6 +103,9 @@ public:
   // by another control.
   ::testing::AssertionResult click(std::string_view where) { return press(where, false); }
   ::testing::AssertionResult tap(std::string_view where) { return press(where, true); }
+  // Two clicks at the control's centre in a row, the second where the
+  // first landed whatever the first did to the screen.
+  ::testing::AssertionResult double_click(std::string_view where);
   // A key pressed (or an automatic repeat) and released a frame later.
   void press_key(SDL_Keycode key, bool repeat = false);
   // Clicks the text field, then types `text` into it as text entry events.
@@ -105,6 +113,8 @@ public:
   // What a label (ellipsized where it is cut), button, rich text or text
   // field shows.
   std::string shown_text(std::string_view where) const;
+  // The value of a progress bar (a HUD meter); NaN when there is none.
+  double bar_value(std::string_view where) const;
 
   // The screen as drawn now (layout and draw, no time passes).
   Surface screenshot();
@@ -121,6 +131,7 @@ public:
 
 private:
   ::testing::AssertionResult press(std::string_view where, bool touch);
+  void press_at(platform::Vec2 at, bool touch);
   ::testing::AssertionResult reachable(std::string_view where, platform::Vec2& at) const;
   void check_layout();
 
