@@ -1,0 +1,149 @@
+// A player's bad input on the main-story screen does nothing harmful: taps
+// during a locked sequence, a double tap on an answer, a pick confirmed
+// twice, resizing mid-turn, Menu mid-turn and the screen freed mid-game.
+#include <gtest/gtest.h>
+
+#include "autoload/MiniGameManager.hpp"
+#include "platform/Button.hpp"
+#include "platform/Screens.hpp"
+#include "platform/task/Scheduler.hpp"
+#include "ui/game/StoryFixture.hpp"
+
+using namespace zt;
+using namespace zt::platform;
+using test::StoryFixture;
+using ui::ReignsScreen;
+
+namespace {
+
+bool shows(StoryFixture& f, const char* name) {
+  Control* c = f.h.control(name);
+  return c && c->is_visible_in_tree();
+}
+
+// A card the tests answer: plain, three answers, no game, no ending.
+DeckCard plain_card() {
+  DeckCard c;
+  c.id = "test_plain";
+  c.pack = "demand";
+  c.react = "saying";
+  c.en = "Can we buy a bigger rice cooker?";
+  c.th = "ซื้อหม้อหุงข้าวใบใหญ่ได้ไหม";
+  for (const char* id : {"yes", "work", "no"})
+    c.choices.push_back(choice(id, std::string(id) + " — sure", "ได้", 1, -1, 1, 0, "saying", "Fine.", "ก็ได้"));
+  return c;
+}
+
+}  // namespace
+
+TEST(StoryInput, ADoubleTapAnswersOnceAndTapsDuringTheTurnDoNothing) {
+  StoryFixture f(test::kWide);
+  ReignsScreen* s = f.open_new_run();
+  ASSERT_TRUE(s) << f.h.error();
+  DemandDeck& d = f.deck();
+  const int day = d.day;
+  ASSERT_TRUE(f.h.double_click("Choice_yes"));
+  EXPECT_TRUE(s->busy());
+  EXPECT_FALSE(shows(f, "UI")) << "the ask view hides for the whole turn";
+  // Whatever the player hits meanwhile: the answers (pressed as a click
+  // would), FEED, BAR, DUMP.
+  for (const char* name : {"Choice_work", "FeedBtn", "BarBtn", "DumpBtn"})
+    if (auto* b = dynamic_cast<Button*>(f.h.control(name))) b->click();
+  EXPECT_FALSE(f.h.click("FeedBtn"));
+  f.h.run(1.0);
+  for (const char* name : {"Choice_no", "BarBtn"})
+    if (auto* b = dynamic_cast<Button*>(f.h.control(name))) b->click();
+  ASSERT_TRUE(f.settle());
+  EXPECT_EQ(d.day, day + 1) << "one turn only";
+  EXPECT_FALSE(s->busy());
+  EXPECT_TRUE(shows(f, "UI"));
+  EXPECT_EQ(s->sequences_done(), 1);
+}
+
+TEST(StoryInput, APickConfirmedTwiceIsOnePick) {
+  StoryFixture f(test::kPhone);
+  f.h.svc().get<ModeManager>().start_mode("main_story");
+  DemandDeck& d = f.deck();
+  d.open_woman_select("bar_meet", 3);
+  ReignsScreen* s = f.open();
+  ASSERT_TRUE(s) << f.h.error();
+  ASSERT_TRUE(s->picker() && s->picker()->is_visible());
+  ASSERT_TRUE(f.h.click("ChooseBtn"));
+  f.h.run(0.5);
+  EXPECT_FALSE(s->busy()) << "nothing to confirm before a SELECT";
+  EXPECT_EQ(d.last_card.id, "pick_woman");
+  const std::string chosen = d.partner_candidates.at(2).name;
+  // The third panel lies past the phone's edge until the strip is scrolled.
+  EXPECT_FALSE(f.h.click("SelectBtn2"));
+  s->picker()->strip->set_scroll(s->picker()->strip->max_scroll());
+  ASSERT_TRUE(f.h.click("SelectBtn2"));
+  ASSERT_TRUE(f.h.double_click("ChooseBtn"));
+  s->picker()->confirm->click();
+  EXPECT_TRUE(s->busy());
+  ASSERT_TRUE(f.settle());
+  EXPECT_EQ(s->sequences_done(), 1);
+  EXPECT_EQ(d.wife_name, chosen);
+  EXPECT_NE(d.last_card.id, "pick_woman");
+  EXPECT_FALSE(s->picker()->is_visible());
+  EXPECT_TRUE(shows(f, "CardEn"));
+  EXPECT_TRUE(f.save_round_trips());
+}
+
+TEST(StoryInput, ResizingMidTurnFinishesTheTurnInTheNewLayout) {
+  StoryFixture f(test::kWide);
+  ReignsScreen* s = f.open_new_run();
+  ASSERT_TRUE(s) << f.h.error();
+  EXPECT_FALSE(s->compact());
+  ASSERT_TRUE(f.h.click("Choice_no"));
+  f.h.run(1.5);
+  f.h.resize(test::kPhone);
+  f.h.run(0.5);
+  EXPECT_TRUE(s->busy());
+  EXPECT_FALSE(shows(f, "UI")) << "a size change mid-turn brings no answers back";
+  f.h.resize({700, 600});
+  ASSERT_TRUE(f.settle());
+  EXPECT_TRUE(s->compact());
+  EXPECT_FALSE(s->portrait());
+  EXPECT_EQ(f.screen->choice_row->child_count(), f.deck().last_card.choices.size());
+  EXPECT_TRUE(shows(f, "Choice_yes"));
+  EXPECT_TRUE(f.h.unlaid_frames().empty()) << f.h.unlaid_frames().front();
+}
+
+TEST(StoryInput, MenuMidTurnSavesAndLeavesWithNothingLeftRunning) {
+  StoryFixture f(test::kWide);
+  f.h.svc().get<ModeManager>().start_mode("main_story");
+  DemandDeck& d = f.deck();
+  d.last_card = plain_card();
+  ReignsScreen* s = f.open();
+  ASSERT_TRUE(s) << f.h.error();
+  ASSERT_TRUE(f.h.click("Choice_yes"));
+  f.h.run(2.0);
+  ASSERT_TRUE(s->busy());
+  ASSERT_TRUE(f.h.click("MenuBtn"));
+  f.h.frames(2);
+  EXPECT_EQ(f.h.svc().get<Screens>().current_path(), ReignsScreen::kMainMenu);
+  EXPECT_TRUE(f.save_round_trips());
+  EXPECT_EQ(d.day, 2) << "the answer the turn was showing stands";
+  f.h.run(1);
+  EXPECT_EQ(f.h.svc().get<Scheduler>().task_count(), 0u);
+}
+
+TEST(StoryInput, TheScreenFreedMidGameTakesTheGameWithIt) {
+  StoryFixture f(test::kWide);
+  f.h.svc().get<ModeManager>().start_mode("main_story");
+  DemandDeck& d = f.deck();
+  d.last_card = d._card_by_id("food_ask");
+  ASSERT_FALSE(d.last_card.empty());
+  ReignsScreen* s = f.open();
+  ASSERT_TRUE(s) << f.h.error();
+  ASSERT_TRUE(f.h.click("Choice_yes"));
+  Screens& screens = f.h.svc().get<Screens>();
+  ASSERT_TRUE(f.h.run_until([&] { return screens.root_child("MinigameHost") != nullptr; }, 5))
+      << "YES on the dinner ask plays the plates";
+  EXPECT_TRUE(f.h.svc().get<MiniGameManager>().is_busy());
+  ASSERT_TRUE(screens.change_to(ReignsScreen::kMainMenu));
+  f.h.frames(3);
+  EXPECT_EQ(screens.root_child("MinigameHost"), nullptr);
+  EXPECT_FALSE(f.h.svc().get<MiniGameManager>().is_busy());
+  EXPECT_EQ(f.h.svc().get<Scheduler>().task_count(), 0u);
+}
