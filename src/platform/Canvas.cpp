@@ -46,13 +46,39 @@ void Canvas::output_size(int& w, int& h) const {
   else SDL_GetRendererOutputSize(renderer_, &w, &h);
 }
 
+void Canvas::soft_box(raster::Target& t, const Xform& turned, Rect2 r, const StyleBox& st) {
+  const Xform xf = raster::unturned(turned, r, st);
+  if (box_cache_) {
+    const raster::BoxKey key = raster::box_key(xf, r, st, modulate_, t.w, t.h);
+    const raster::BoxPixels* box = box_cache_->find_box(key);
+    if (!box && box_cache_->box_steady(key)) {
+      // Drawn alike in the last frame too: worked out over the whole target
+      // and kept.
+      raster::BoxPixels made;
+      ++stats_.boxes_worked_out;
+      if (!raster::rasterise(xf, r, st, modulate_, {0, 0, t.w, t.h}, made)) return;
+      box = box_cache_->keep_box(key, made);
+      if (!box) {
+        raster::draw(t, made);
+        return;
+      }
+    }
+    if (box) {
+      raster::draw(t, *box);
+      return;
+    }
+  }
+  ++stats_.boxes_worked_out;
+  raster::style_box(t, xf, r, st, modulate_);
+}
+
 void Canvas::soft_readback_box(const StyleBox& st, Rect2 r) {
   Rect2 b = raster::style_box_bounds(xform_, r, st);
   const int x0 = static_cast<int>(std::floor(b.left())), y0 = static_cast<int>(std::floor(b.top()));
   const SDL_Rect area{x0, y0, static_cast<int>(std::ceil(b.right())) - x0, static_cast<int>(std::ceil(b.bottom())) - y0};
   draw_over_readback(area, [&](raster::Target& t, int ax, int ay) {
     const Xform to_area = Xform::translation({static_cast<float>(-ax), static_cast<float>(-ay)}) * xform_;
-    raster::style_box(t, to_area, r, st, modulate_);
+    soft_box(t, to_area, r, st);
   });
 }
 
@@ -314,7 +340,7 @@ void Canvas::draw_style_box(const StyleBox& st, Rect2 r) {
     bool locked = SDL_MUSTLOCK(soft.surface) && SDL_LockSurface(soft.surface) == 0;
     if (!SDL_MUSTLOCK(soft.surface) || locked) {
       if (locked) soft.target.pixels = static_cast<uint8_t*>(soft.surface->pixels);
-      raster::style_box(soft.target, xform_, r, st, modulate_);
+      soft_box(soft.target, xform_, r, st);
     }
     if (locked) SDL_UnlockSurface(soft.surface);
     return;

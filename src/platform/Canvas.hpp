@@ -14,7 +14,9 @@
 // drawing anywhere else (a surface of its own, a render target) gets the
 // same pixels: the ones under the box are read back, drawn into and put
 // back, since SDL's software triangles and rectangles snap every corner to
-// whole pixels and lose rows of thin borders.
+// whole pixels and lose rows of thin borders. Given the texture cache, the
+// software renderer keeps the boxes it has worked out there and a box drawn
+// alike again is only blended.
 #include <SDL.h>
 
 #include <optional>
@@ -26,6 +28,10 @@
 namespace zt::platform {
 
 struct Texture;
+class TextureCache;
+namespace raster {
+struct Target;
+}
 
 class TextEngine;
 struct TextBlock;
@@ -44,6 +50,10 @@ public:
   const Xform& xform() const { return xform_; }
   void set_modulate(Color c) { modulate_ = c; }
   Color modulate() const { return modulate_; }
+  // Where the software renderer keeps worked-out style boxes (the scene
+  // tree hands it its texture cache when it draws).
+  void set_box_cache(TextureCache* cache) { box_cache_ = cache; }
+  TextureCache* box_cache() const { return box_cache_; }
   // Screen-space clip in UI pixels (nullopt: none).
   void set_clip(std::optional<Rect2> clip);
 
@@ -70,6 +80,8 @@ public:
   struct Stats {
     int tinted_blits = 0;
     int added_passes = 0;
+    // Style boxes the software renderer worked out (not taken as kept).
+    int boxes_worked_out = 0;
   };
   const Stats& stats() const { return stats_; }
 
@@ -90,6 +102,8 @@ private:
 
   // The software renderer's surface, after flushing what it has queued.
   bool soft_target(SoftTargetOut& out);
+  // A style box into a software target: the kept one when there is one.
+  void soft_box(raster::Target& t, const Xform& xf, Rect2 r, const StyleBox& style);
   // A software renderer without a reachable surface: the box drawn into
   // the pixels read back from under it.
   void soft_readback_box(const StyleBox& style, Rect2 r);
@@ -121,6 +135,7 @@ private:
   SDL_Window* soft_window_ = nullptr;  // set when it draws into its window
   std::optional<SDL_Rect> clip_px_;
   TextEngine* text_;
+  TextureCache* box_cache_ = nullptr;
   float scale_;
   Xform base_;
   Xform xform_;

@@ -294,6 +294,7 @@ struct GroupDraw {
 
 void SceneTree::draw(Canvas& canvas) {
   if (textures_) textures_->new_frame();
+  if (textures_ && !canvas.box_cache()) canvas.set_box_cache(textures_);
   auto items = draw_list();
   GroupDraw(canvas, items).draw(-1, 1);
   canvas.set_clip(std::nullopt);

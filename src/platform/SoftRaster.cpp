@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -128,6 +129,16 @@ struct Px {
   int r, g, b, a;  // premultiplied 0..255
 };
 
+// Red in the low byte, alpha in the top one.
+inline uint32_t pack(const Px& p) {
+  return static_cast<uint32_t>(p.r) | static_cast<uint32_t>(p.g) << 8 | static_cast<uint32_t>(p.b) << 16 |
+         static_cast<uint32_t>(p.a) << 24;
+}
+inline Px unpack(uint32_t v) {
+  return {static_cast<int>(v & 255), static_cast<int>((v >> 8) & 255), static_cast<int>((v >> 16) & 255),
+          static_cast<int>(v >> 24)};
+}
+
 inline Px to_px(float pr, float pg, float pb, float pa) {
   return {static_cast<int>(pr * 255.f + 0.5f), static_cast<int>(pg * 255.f + 0.5f),
           static_cast<int>(pb * 255.f + 0.5f), static_cast<int>(pa * 255.f + 0.5f)};
@@ -200,11 +211,12 @@ Rgba tinted(Color c, Color tint) {
 
 }  // namespace
 
-void style_box(Target& t, const Xform& xf, Rect2 rect, const StyleBox& st, Color tint) {
-  if (st.empty || rect.size.x <= 0 || rect.size.y <= 0 || t.cx0 >= t.cx1 || t.cy0 >= t.cy1) return;
+bool rasterise(const Xform& xf, Rect2 rect, const StyleBox& st, Color tint, const SDL_Rect& limit, BoxPixels& out) {
+  out = BoxPixels{};
+  if (st.empty || rect.size.x <= 0 || rect.size.y <= 0 || limit.w <= 0 || limit.h <= 0) return false;
   const bool aligned = xf.axis_aligned() && xf.a > 0 && std::fabs(xf.a - xf.d) < 1e-4f;
   const float s = aligned ? xf.a : std::sqrt(std::fabs(xf.det()));
-  if (s <= 0) return;
+  if (s <= 0) return false;
 
   Layers L;
   L.aa = st.anti_aliased;
@@ -216,7 +228,7 @@ void style_box(Target& t, const Xform& xf, Rect2 rect, const StyleBox& st, Color
   const float br = std::max(0.f, st.border_r), bb = std::max(0.f, st.border_b);
   L.has_border = (bl > 0 || bt > 0 || br > 0 || bb > 0) && L.border.a > 0;
   L.has_shadow = L.shade.a > 0 && (st.shadow_size > 0 || !(st.shadow_offset == Vec2{0, 0}));
-  if (!L.has_fill && !L.has_border && !L.has_shadow) return;
+  if (!L.has_fill && !L.has_border && !L.has_shadow) return false;
 
   // Shapes in the space the distances are measured in: pixels for aligned
   // boxes, local units otherwise (distances then scale by `s`).
@@ -255,24 +267,31 @@ void style_box(Target& t, const Xform& xf, Rect2 rect, const StyleBox& st, Color
     area = {l, tp, rr - l, bo - tp};
   }
   Rect2 px_area = aligned ? area : xf.bounds(area);
-  int x0 = std::max(t.cx0, static_cast<int>(std::floor(px_area.left())));
-  int y0 = std::max(t.cy0, static_cast<int>(std::floor(px_area.top())));
-  int x1 = std::min(t.cx1, static_cast<int>(std::ceil(px_area.right())));
-  int y1 = std::min(t.cy1, static_cast<int>(std::ceil(px_area.bottom())));
-  if (x0 >= x1 || y0 >= y1) return;
+  const int x0 = std::max(limit.x, static_cast<int>(std::floor(px_area.left())));
+  const int y0 = std::max(limit.y, static_cast<int>(std::floor(px_area.top())));
+  const int x1 = std::min(limit.x + limit.w, static_cast<int>(std::ceil(px_area.right())));
+  const int y1 = std::min(limit.y + limit.h, static_cast<int>(std::ceil(px_area.bottom())));
+  if (x0 >= x1 || y0 >= y1) return false;
+  out.x0 = x0;
+  out.y0 = y0;
+  out.x1 = x1;
+  out.y1 = y1;
+  out.aligned = aligned;
+  const auto w = static_cast<std::size_t>(x1 - x0);
+  float pr, pg, pb, pa;
 
   if (!aligned) {
     const Xform inv = xf.inverse();
+    out.px.resize(w * static_cast<std::size_t>(y1 - y0));
+    uint32_t* p = out.px.data();
     for (int y = y0; y < y1; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch);
       for (int x = x0; x < x1; ++x) {
-        Vec2 p = inv.apply({x + 0.5f, y + 0.5f});
-        float pr, pg, pb, pa;
-        L.eval(p.x, p.y, pr, pg, pb, pa);
-        blend(row[x], t, to_px(pr, pg, pb, pa));
+        Vec2 q = inv.apply({x + 0.5f, y + 0.5f});
+        L.eval(q.x, q.y, pr, pg, pb, pa);
+        *p++ = pack(to_px(pr, pg, pb, pa));
       }
     }
-    return;
+    return true;
   }
 
   // Between the corner zones of every shape a row is flat: one colour.
@@ -290,6 +309,8 @@ void style_box(Target& t, const Xform& xf, Rect2 rect, const StyleBox& st, Color
   int mx0 = std::max(x0, static_cast<int>(std::ceil(mid_start - 0.5f)));
   int mx1 = std::min(x1, static_cast<int>(std::floor(mid_end - 0.5f)) + 1);
   if (mx1 <= mx0) mx0 = mx1 = x1;
+  out.m0 = mx0;
+  out.m1 = mx1;
 
   // Rows away from every shape's top and bottom (corners and edges) are all
   // alike: their pixels depend on x only, so one row serves them all.
@@ -304,43 +325,121 @@ void style_box(Target& t, const Xform& xf, Rect2 rect, const StyleBox& st, Color
     ys0 = std::max(ys0, top_of(L.shadow));
     ys1 = std::min(ys1, bottom_of(L.shadow));
   }
-  std::vector<Px> same_row;
-  Px same_mid{0, 0, 0, 0};
-  bool have_same = false;
-
+  out.row_of.resize(static_cast<std::size_t>(y1 - y0));
+  uint32_t same = UINT32_MAX;
   for (int y = y0; y < y1; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch);
     const float yc = y + 0.5f;
     const bool straight = yc >= ys0 && yc <= ys1;
-    if (straight && have_same) {
-      const Px* cached = same_row.data();
-      for (int x = x0; x < mx0; ++x) blend(row[x], t, cached[x - x0]);
-      if (mx0 < mx1) blend_run(row, mx0, mx1, t, same_mid);
-      for (int x = std::max(mx1, x0); x < x1; ++x) blend(row[x], t, cached[x - x0]);
+    if (straight && same != UINT32_MAX) {
+      out.row_of[static_cast<std::size_t>(y - y0)] = same;
       continue;
     }
-    if (straight) same_row.assign(static_cast<std::size_t>(x1 - x0), Px{0, 0, 0, 0});
-    float pr, pg, pb, pa;
+    const auto index = static_cast<uint32_t>(out.rows.size());
+    BoxPixels::Row row;
+    row.at = static_cast<uint32_t>(out.px.size());
     for (int x = x0; x < mx0; ++x) {
       L.eval(x + 0.5f, yc, pr, pg, pb, pa);
-      Px p = to_px(pr, pg, pb, pa);
-      if (straight) same_row[static_cast<std::size_t>(x - x0)] = p;
-      blend(row[x], t, p);
+      out.px.push_back(pack(to_px(pr, pg, pb, pa)));
     }
     if (mx0 < mx1) {
       L.eval(mx0 + 0.5f, yc, pr, pg, pb, pa);
-      Px p = to_px(pr, pg, pb, pa);
-      if (straight) same_mid = p;
-      blend_run(row, mx0, mx1, t, p);
+      row.mid = pack(to_px(pr, pg, pb, pa));
     }
-    for (int x = std::max(mx1, x0); x < x1; ++x) {
+    for (int x = mx1; x < x1; ++x) {
       L.eval(x + 0.5f, yc, pr, pg, pb, pa);
-      Px p = to_px(pr, pg, pb, pa);
-      if (straight) same_row[static_cast<std::size_t>(x - x0)] = p;
-      blend(row[x], t, p);
+      out.px.push_back(pack(to_px(pr, pg, pb, pa)));
     }
-    have_same = have_same || straight;
+    out.rows.push_back(row);
+    out.row_of[static_cast<std::size_t>(y - y0)] = index;
+    if (straight) same = index;
   }
+  return true;
+}
+
+void draw(Target& t, const BoxPixels& b) {
+  const int xa = std::max(t.cx0, b.x0), xb = std::min(t.cx1, b.x1);
+  const int ya = std::max(t.cy0, b.y0), yb = std::min(t.cy1, b.y1);
+  if (xa >= xb || ya >= yb) return;
+  const std::size_t w = static_cast<std::size_t>(b.x1 - b.x0);
+  if (!b.aligned) {
+    for (int y = ya; y < yb; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch);
+      const uint32_t* src = b.px.data() + static_cast<std::size_t>(y - b.y0) * w;
+      for (int x = xa; x < xb; ++x)
+        if (const uint32_t v = src[x - b.x0]; v >> 24) blend(row[x], t, unpack(v));
+    }
+    return;
+  }
+  // The flat middle is blended as one run wherever the clip leaves some.
+  int mx0 = std::max(xa, b.m0), mx1 = std::min(xb, b.m1);
+  if (mx1 <= mx0) mx0 = mx1 = xb;
+  for (int y = ya; y < yb; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch);
+    const BoxPixels::Row& r = b.rows[b.row_of[static_cast<std::size_t>(y - b.y0)]];
+    const uint32_t* edge = b.px.data() + r.at;
+    auto at = [&](int x) { return x < b.m0 ? edge[x - b.x0] : x >= b.m1 ? edge[b.m0 - b.x0 + (x - b.m1)] : r.mid; };
+    for (int x = xa; x < mx0; ++x) blend(row[x], t, unpack(at(x)));
+    if (mx0 < mx1) blend_run(row, mx0, mx1, t, unpack(r.mid));
+    for (int x = std::max(mx1, xa); x < xb; ++x) blend(row[x], t, unpack(at(x)));
+  }
+}
+
+void style_box(Target& t, const Xform& xf, Rect2 rect, const StyleBox& st, Color tint) {
+  if (t.cx0 >= t.cx1 || t.cy0 >= t.cy1) return;
+  BoxPixels box;
+  const SDL_Rect clip{t.cx0, t.cy0, t.cx1 - t.cx0, t.cy1 - t.cy0};
+  if (rasterise(xf, rect, st, tint, clip, box)) draw(t, box);
+}
+
+Xform unturned(const Xform& xf, Rect2 rect, const StyleBox& st) {
+  if (xf.axis_aligned() && xf.a > 0 && std::fabs(xf.a - xf.d) < 1e-4f) return xf;
+  const float sx = std::hypot(xf.a, xf.b), sy = std::hypot(xf.c, xf.d);
+  if (sx <= 0 || std::fabs(sx - sy) > 1e-4f * sx || std::fabs(xf.a * xf.c + xf.b * xf.d) > 1e-4f * sx * sy) return xf;
+  const float w = rect.size.x, h = rect.size.y;
+  if (std::fabs(w - h) > 1e-3f * w) return xf;
+  const float half = std::min(w, h) * 0.5f;
+  if (std::min(std::min(st.radius_tl, st.radius_tr), std::min(st.radius_br, st.radius_bl)) < half) return xf;
+  if (st.border_l != st.border_t || st.border_l != st.border_r || st.border_l != st.border_b) return xf;
+  if (!(st.shadow_offset == Vec2{0, 0})) return xf;
+  // The centre held to 1/256 of a pixel: turning about it moves it by a
+  // rounding error only, and the box stays the same from frame to frame.
+  const Vec2 c = rect.center();
+  Vec2 at = xf.apply(c);
+  at = {std::round(at.x * 256.f) / 256.f, std::round(at.y * 256.f) / 256.f};
+  return {sx, 0, 0, sx, at.x - sx * c.x, at.y - sx * c.y};
+}
+
+bool BoxKey::operator==(const BoxKey& o) const { return std::memcmp(v.data(), o.v.data(), sizeof(v)) == 0; }
+
+std::size_t BoxKey::hash() const {
+  uint64_t h = 1469598103934665603ull;  // FNV-1a over the bytes
+  const auto* p = reinterpret_cast<const unsigned char*>(v.data());
+  for (std::size_t i = 0; i < sizeof(v); ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return static_cast<std::size_t>(h);
+}
+
+BoxKey box_key(const Xform& xf, Rect2 rect, const StyleBox& st, Color tint, int target_w, int target_h) {
+  BoxKey k;
+  std::size_t n = 0;
+  auto put = [&](float f) { k.v[n++] = f; };
+  auto colour = [&](Color c) {
+    put(c.r);
+    put(c.g);
+    put(c.b);
+    put(c.a);
+  };
+  for (float f : {xf.a, xf.b, xf.c, xf.d, xf.tx, xf.ty, rect.pos.x, rect.pos.y, rect.size.x, rect.size.y}) put(f);
+  colour(tint);
+  colour(st.bg);
+  colour(st.border_color);
+  colour(st.shadow_color);
+  for (float f : {st.radius_tl, st.radius_tr, st.radius_br, st.radius_bl, st.border_l, st.border_t, st.border_r,
+                  st.border_b, st.shadow_size, st.shadow_offset.x, st.shadow_offset.y})
+    put(f);
+  put(static_cast<float>(target_w));
+  put(static_cast<float>(target_h));
+  put(static_cast<float>((st.draw_center ? 1 : 0) | (st.anti_aliased ? 2 : 0) | (st.empty ? 4 : 0)));
+  return k;
 }
 
 Rect2 style_box_bounds(const Xform& xf, Rect2 rect, const StyleBox& st) {

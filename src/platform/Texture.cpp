@@ -304,16 +304,77 @@ void TextureCache::trim(const Copy* keep) {
     drop_pixels(it);
     it = next;
   }
-  auto it = copies_.end();
-  while (bytes_ > budget_ && it != copies_.begin()) {
-    --it;
-    if (&*it == keep || (frame_ > 0 && it->frame >= frame_)) continue;
-    it = erase_copy(it);
+  // Then copies and boxes, least recently drawn first, never one drawn in
+  // this frame.
+  auto copy = copies_.end();
+  auto box = boxes_.end();
+  auto older_copy = [&] {
+    while (copy != copies_.begin()) {
+      auto prev = std::prev(copy);
+      if (&*prev != keep && !(frame_ > 0 && prev->frame >= frame_)) return prev;
+      copy = prev;
+    }
+    return copies_.end();
+  };
+  auto older_box = [&] {
+    while (box != boxes_.begin()) {
+      auto prev = std::prev(box);
+      if (!(frame_ > 0 && prev->frame >= frame_)) return prev;
+      box = prev;
+    }
+    return boxes_.end();
+  };
+  while (bytes_ > budget_) {
+    auto c = older_copy();
+    auto b = older_box();
+    if (c == copies_.end() && b == boxes_.end()) break;
+    if (b != boxes_.end() && (c == copies_.end() || b->frame <= c->frame)) {
+      erase_box(b);
+    } else {
+      erase_copy(c);
+    }
   }
+}
+
+const raster::BoxPixels* TextureCache::find_box(const raster::BoxKey& key) {
+  const std::size_t h = key.hash();
+  boxes_now_.insert(h);
+  auto found = box_index_.find(key);
+  if (found == box_index_.end()) return nullptr;
+  found->second->frame = frame_;
+  boxes_.splice(boxes_.begin(), boxes_, found->second);
+  return &found->second->px;
+}
+
+bool TextureCache::box_steady(const raster::BoxKey& key) const { return boxes_before_.count(key.hash()) > 0; }
+
+const raster::BoxPixels* TextureCache::keep_box(const raster::BoxKey& key, raster::BoxPixels& box) {
+  auto found = box_index_.find(key);
+  if (found != box_index_.end()) erase_box(found->second);
+  const std::size_t size = box.bytes() + sizeof(Box);
+  // Room made by letting older things go; a box that still does not fit is
+  // not kept (it can always be worked out again).
+  bytes_ += size;
+  trim(nullptr);
+  bytes_ -= size;
+  if (bytes_ + size > budget_) return nullptr;
+  boxes_.push_front({key, std::move(box), size, frame_});
+  box_index_.emplace(key, boxes_.begin());
+  bytes_ += size;
+  peak_ = std::max(peak_, bytes_);
+  return &boxes_.front().px;
+}
+
+void TextureCache::erase_box(std::list<Box>::iterator it) {
+  bytes_ -= it->bytes;
+  box_index_.erase(it->key);
+  boxes_.erase(it);
 }
 
 void TextureCache::new_frame() {
   ++frame_;
+  boxes_before_.swap(boxes_now_);
+  boxes_now_.clear();
   // Decoded pixels not needed in the last frame are let go.
   for (auto it = pixels_.begin(); it != pixels_.end();) {
     auto next = std::next(it);

@@ -16,6 +16,12 @@
 // from the file the next time it is drawn. The decoded full-size pixels are
 // kept only until the copies of the frames that need them are made.
 //
+// The software renderer's style boxes are kept here too, worked out (see
+// raster::BoxPixels): a box drawn alike in two frames running is kept, so a
+// steady frame only blends it; one that moves or changes every frame is
+// worked out each time and not kept. Kept boxes count against the same
+// budget and go least recently drawn first with the copies.
+//
 // A file that is missing or unreadable is not remembered, so a picture added
 // later is found on the next request.
 #include <SDL.h>
@@ -27,8 +33,10 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/Geometry.hpp"
+#include "platform/SoftRaster.hpp"
 
 namespace zt::platform {
 
@@ -84,7 +92,8 @@ public:
   static constexpr std::size_t kDefaultBudget = 64u << 20;
   std::size_t budget() const { return budget_; }
   void set_budget(std::size_t bytes);
-  // Bytes of every copy held now (drawn copies and decoded pixels).
+  // Bytes of every copy held now (drawn copies, decoded pixels and kept
+  // style boxes).
   std::size_t bytes() const { return bytes_; }
   // The largest bytes() has been since the last reset_peak().
   std::size_t peak_bytes() const { return peak_; }
@@ -102,6 +111,17 @@ public:
   // in when it is steady (`baked` set), else the untinted copy. Null when the
   // picture cannot be made.
   SDL_Texture* copy_for(const Texture& t, int level, Color tint, bool& baked);
+
+  // ---- style boxes of the software renderer ----
+  // The kept box for `key`, marked drawn in this frame; nullptr when none
+  // is kept (the box is noted as drawn in this frame either way).
+  const raster::BoxPixels* find_box(const raster::BoxKey& key);
+  // Whether the box was drawn in the frame before this one too.
+  bool box_steady(const raster::BoxKey& key) const;
+  // Keeps a box worked out for `key` (moved from `box`) and answers it;
+  // nullptr, `box` left as it was, when it does not fit in the budget.
+  const raster::BoxPixels* keep_box(const raster::BoxKey& key, raster::BoxPixels& box);
+  std::size_t boxes_kept() const { return boxes_.size(); }
 
 private:
   struct Key {
@@ -124,6 +144,17 @@ private:
     uint64_t frame = 0;
   };
 
+  struct Box {
+    raster::BoxKey key;
+    raster::BoxPixels px;
+    std::size_t bytes = 0;
+    uint64_t frame = 0;  // last drawn
+  };
+  struct BoxKeyHash {
+    std::size_t operator()(const raster::BoxKey& k) const { return k.hash(); }
+  };
+  void erase_box(std::list<Box>::iterator it);
+
   using CopyIndex = std::unordered_map<Key, std::list<Copy>::iterator, KeyHash>;
   std::string key(const std::filesystem::path& path) const;
   CopyIndex::iterator add_copy(const Key& k);
@@ -142,6 +173,10 @@ private:
   std::list<Copy> copies_;  // most recently drawn first
   CopyIndex by_key_;
   std::map<std::pair<const Texture*, int>, Pixels> pixels_;
+  std::list<Box> boxes_;  // most recently drawn first
+  std::unordered_map<raster::BoxKey, std::list<Box>::iterator, BoxKeyHash> box_index_;
+  // Hashes of the boxes drawn in this frame and in the one before.
+  std::unordered_set<std::size_t> boxes_now_, boxes_before_;
   std::size_t budget_ = kDefaultBudget;
   std::size_t bytes_ = 0;
   std::size_t peak_ = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/RenderHarness.hpp"
+#include "platform/SampleScreen.hpp"
 #include "platform/StageProbe.hpp"
 #include "platform/Widgets.hpp"
 #include "support/TestServices.hpp"
@@ -194,6 +195,58 @@ TEST(TextureCache, EvictsTheLeastRecentlyDrawnOverTheBudget) {
   canvas.clear({0, 0, 0, 1});
   canvas.draw_texture(*pics[0], {}, {{0, 0}, {64, 64}});
   EXPECT_EQ(pixels_of(h.read())[10 * 320 + 10], 0x280000u);
+}
+
+// A steady frame works out no style box again: from its third frame on the
+// sample screen blends every box from the pixels kept for it and looks as it
+// did when they were worked out; a box that moves every frame is worked out
+// each time and never kept; kept boxes count against the budget and go when
+// it shrinks.
+TEST(TextureCache, SteadyStyleBoxesAreKeptAndMovingOnesAreNot) {
+  test::RenderHarness h(1280, 720);
+  ASSERT_TRUE(h.ok());
+  test::register_sample_screen(h.registry);
+  ASSERT_TRUE(h.load(test::kSampleScene));
+  auto* mover = h.tree.root().add<Panel>("Mover");
+  auto look = std::make_shared<StyleBox>();
+  look->bg = {0.9f, 0.7f, 0.2f, 0.8f};
+  look->set_radius(14);
+  mover->add_style_override("panel", look);
+  auto frame = [&] {
+    h.tree.layout();
+    Canvas canvas(h.win->renderer(), &h.fonts->engine(), h.win->pixel_scale());
+    canvas.clear({0, 0, 0, 1});
+    h.tree.draw(canvas);
+    return canvas.stats();
+  };
+  mover->hide();
+  const Canvas::Stats first = frame();
+  const std::vector<uint32_t> drawn = pixels_of(h.read());
+  EXPECT_GE(first.boxes_worked_out, 10);
+  EXPECT_EQ(h.textures->boxes_kept(), 0u);
+  EXPECT_EQ(frame().boxes_worked_out, first.boxes_worked_out);  // worked out once more, and kept
+  const std::size_t kept = h.textures->boxes_kept();
+  EXPECT_GE(kept, static_cast<std::size_t>(first.boxes_worked_out));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(frame().boxes_worked_out, 0) << "frame " << i;
+  EXPECT_EQ(pixels_of(h.read()), drawn);
+
+  mover->show();
+  for (int i = 0; i < 5; ++i) {
+    mover->set_rect({10.f + 7.f * static_cast<float>(i), 10, 200, 120});
+    EXPECT_EQ(frame().boxes_worked_out, 1) << "frame " << i;
+    EXPECT_EQ(h.textures->boxes_kept(), kept) << "frame " << i;
+  }
+
+  // Over a smaller budget the older boxes go, and what does not fit is
+  // worked out each frame instead of being kept.
+  mover->hide();
+  h.textures->set_budget(h.textures->bytes() / 2);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_GT(frame().boxes_worked_out, 0) << "frame " << i;
+    EXPECT_LT(h.textures->boxes_kept(), kept) << "frame " << i;
+    EXPECT_LE(h.textures->bytes(), h.textures->budget()) << "frame " << i;
+  }
+  EXPECT_EQ(pixels_of(h.read()), drawn);
 }
 
 // Every picture of the art set drawn once, one a frame at the size a screen
