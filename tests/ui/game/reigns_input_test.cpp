@@ -134,6 +134,7 @@ TEST(StoryInput, TheScreenFreedMidGameTakesTheGameWithIt) {
   DemandDeck& d = f.deck();
   d.last_card = d._card_by_id("food_ask");
   ASSERT_FALSE(d.last_card.empty());
+  f.h.svc().get<MiniGameManager>().auto_resolve = false;
   ReignsScreen* s = f.open();
   ASSERT_TRUE(s) << f.h.error();
   ASSERT_TRUE(f.h.click("Choice_yes"));
@@ -146,4 +147,38 @@ TEST(StoryInput, TheScreenFreedMidGameTakesTheGameWithIt) {
   EXPECT_EQ(screens.root_child("MinigameHost"), nullptr);
   EXPECT_FALSE(f.h.svc().get<MiniGameManager>().is_busy());
   EXPECT_EQ(f.h.svc().get<Scheduler>().task_count(), 0u);
+}
+
+TEST(StoryTiming, SpeedBoughtMidBeatShortensTheRestOfIt) {
+  StoryFixture f(test::kWide);
+  f.h.svc().get<ModeManager>().start_mode("main_story");
+  DemandDeck& d = f.deck();
+  d.last_card = plain_card();
+  ReignsScreen* s = f.open();
+  ASSERT_TRUE(s) << f.h.error();
+  Scheduler& sched = f.h.svc().get<Scheduler>();
+  auto outcome_time = [&](bool speed_midway) {
+    EXPECT_TRUE(f.h.click("Choice_yes"));
+    // The wide outcome beat is the one with the arrow before the outcome.
+    EXPECT_TRUE(f.h.run_until(
+        [&] { return s->outcome_panel->is_visible() && f.h.shown_text("OutcomeLabel").find("\n-> ") != std::string::npos; },
+        20));
+    const double shown = sched.time();
+    const std::string text = f.h.shown_text("OutcomeLabel");
+    if (speed_midway) {
+      f.h.run(1.0);
+      EXPECT_TRUE(f.h.click("SpeedBtn"));
+      EXPECT_EQ(f.h.shown_text("OutcomeLabel"), text) << "no beat of its own while the turn runs";
+      EXPECT_EQ(f.h.shown_text("SpeedBtn"), "SPEED ON");
+    }
+    EXPECT_TRUE(f.h.run_until([&] { return f.h.shown_text("OutcomeLabel") != text; }, 20));
+    const double took = sched.time() - shown;
+    EXPECT_TRUE(f.settle());
+    return took;
+  };
+  const double plain = outcome_time(false);
+  EXPECT_NEAR(plain, 5.0, 0.15) << "the wide outcome beat lasts 5 s";
+  const double sped = outcome_time(true);
+  EXPECT_GT(sped, 1.0 + 4.0 * 0.28);
+  EXPECT_LT(sped, 1.0 + 4.0 * 0.28 * 1.4) << "the rest of the beat ran at 0.28 of its time";
 }
