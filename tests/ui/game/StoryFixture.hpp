@@ -63,6 +63,12 @@ public:
     h.svc().get<ModeManager>().start_mode(mode);
     return open();
   }
+  // The same, with `card` on show in place of the run's first card.
+  ui::ReignsScreen* open_new_run_on(const DeckCard& card) {
+    h.svc().get<ModeManager>().start_mode("main_story");
+    deck().last_card = card;
+    return open();
+  }
   ui::ReignsScreen* open() {
     screen = dynamic_cast<ui::ReignsScreen*>(h.open(ui::ReignsScreen::kScene));
     return screen;

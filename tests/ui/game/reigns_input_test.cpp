@@ -111,11 +111,9 @@ TEST(StoryInput, ResizingMidTurnFinishesTheTurnInTheNewLayout) {
 
 TEST(StoryInput, MenuMidTurnSavesAndLeavesWithNothingLeftRunning) {
   StoryFixture f(test::kWide);
-  f.h.svc().get<ModeManager>().start_mode("main_story");
-  DemandDeck& d = f.deck();
-  d.last_card = plain_card();
-  ReignsScreen* s = f.open();
+  ReignsScreen* s = f.open_new_run_on(plain_card());
   ASSERT_TRUE(s) << f.h.error();
+  DemandDeck& d = f.deck();
   ASSERT_TRUE(f.h.click("Choice_yes"));
   f.h.run(2.0);
   ASSERT_TRUE(s->busy());
@@ -130,13 +128,10 @@ TEST(StoryInput, MenuMidTurnSavesAndLeavesWithNothingLeftRunning) {
 
 TEST(StoryInput, TheScreenFreedMidGameTakesTheGameWithIt) {
   StoryFixture f(test::kWide);
-  f.h.svc().get<ModeManager>().start_mode("main_story");
-  DemandDeck& d = f.deck();
-  d.last_card = d._card_by_id("food_ask");
-  ASSERT_FALSE(d.last_card.empty());
   f.h.svc().get<MiniGameManager>().auto_resolve = false;
-  ReignsScreen* s = f.open();
+  ReignsScreen* s = f.open_new_run_on(f.deck()._card_by_id("food_ask"));
   ASSERT_TRUE(s) << f.h.error();
+  ASSERT_EQ(f.deck().last_card.id, "food_ask");
   ASSERT_TRUE(f.h.click("Choice_yes"));
   Screens& screens = f.h.svc().get<Screens>();
   ASSERT_TRUE(f.h.run_until([&] { return screens.root_child("MinigameHost") != nullptr; }, 5))
@@ -151,10 +146,7 @@ TEST(StoryInput, TheScreenFreedMidGameTakesTheGameWithIt) {
 
 TEST(StoryTiming, SpeedBoughtMidBeatShortensTheRestOfIt) {
   StoryFixture f(test::kWide);
-  f.h.svc().get<ModeManager>().start_mode("main_story");
-  DemandDeck& d = f.deck();
-  d.last_card = plain_card();
-  ReignsScreen* s = f.open();
+  ReignsScreen* s = f.open_new_run_on(plain_card());
   ASSERT_TRUE(s) << f.h.error();
   Scheduler& sched = f.h.svc().get<Scheduler>();
   auto outcome_time = [&](bool speed_midway) {

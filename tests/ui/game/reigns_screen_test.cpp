@@ -63,7 +63,9 @@ TEST_P(StoryRunTest, PlaysASeededRunFromItsFirstCardToAnEndingAndAgain) {
     ASSERT_TRUE(f.h.click("BarBtn"));
     f.settle();
     EXPECT_TRUE(f.save_round_trips()) << "after BAR";
-    if (d.last_card.id != "pick_woman") ASSERT_TRUE(f.answer("no"));
+    if (d.last_card.id != "pick_woman") {
+      ASSERT_TRUE(f.answer("no"));
+    }
   }
   ASSERT_TRUE(s->picker() && s->picker()->is_visible()) << "no pick card came";
   WomanSelectOverlay* p = s->picker();
