@@ -174,3 +174,30 @@ TEST(StoryTiming, SpeedBoughtMidBeatShortensTheRestOfIt) {
   EXPECT_GT(sped, 1.0 + 4.0 * 0.28);
   EXPECT_LT(sped, 1.0 + 4.0 * 0.28 * 1.4) << "the rest of the beat ran at 0.28 of its time";
 }
+
+TEST(StoryInput, ContinuingAnEndedRunShowsItsEndWithPlayAgain) {
+  StoryFixture f(test::kPhone);
+  f.h.svc().get<ModeManager>().start_mode("main_story");
+  DemandDeck& d = f.deck();
+  f.gs().public_log("reigns", "SHE LEFT FOR AUNTIE’S", "She packed in 11 minutes.", "เธอแพ็กของเสร็จใน 11 นาที");
+  d.run_over = true;
+  const int day = d.day;
+  ReignsScreen* s = f.open();
+  ASSERT_TRUE(s) << f.h.error();
+  EXPECT_TRUE(shows(f, "EndPanel"));
+  EXPECT_FALSE(shows(f, "UI"));
+  EXPECT_NE(f.h.shown_text("EndTitle").find("SHE LEFT FOR AUNTIE"), std::string::npos);
+  EXPECT_NE(f.h.shown_text("EndBody").find("She packed in 11 minutes."), std::string::npos);
+  // Nothing but Play again, Menu and the power-ups does anything now.
+  for (const char* name : {"FeedBtn", "BarBtn", "DumpBtn"})
+    if (auto* b = dynamic_cast<Button*>(f.h.control(name))) b->click();
+  f.h.run(2);
+  EXPECT_EQ(d.day, day);
+  EXPECT_TRUE(d.run_over);
+  ASSERT_TRUE(f.h.click("AgainBtn"));
+  EXPECT_FALSE(d.run_over);
+  EXPECT_EQ(d.day, 1);
+  EXPECT_FALSE(shows(f, "EndPanel"));
+  EXPECT_TRUE(shows(f, "Choice_yes"));
+  EXPECT_TRUE(s->tip_flag());
+}
