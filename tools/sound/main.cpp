@@ -24,6 +24,7 @@
 #include "core/Json.hpp"
 #include "core/Md5.hpp"
 #include "data/PhraseVoices.hpp"
+#include "data/SceneScripts.hpp"
 #include "data/VoiceLines.hpp"
 
 using namespace zt;
@@ -97,10 +98,16 @@ int main(int argc, char** argv) {
     const VoiceLine line = VoiceLines::get_line(id);
     voice(id, line.th, line.en, id.rfind("voice_man_", 0) == 0 ? Speaker::Husband : Speaker::Wife);
   }
-  // Nags and sayings are the wife's. An event line may be either's: Thai
-  // tells a man's line by his polite particle or his "I" (ครับ, ผม).
-  auto mans = [](const std::string& th) {
-    return th.find("ครับ") != std::string::npos || th.find("ผม") != std::string::npos;
+  // Nags and sayings are the wife's. An event line may be either's: the
+  // husband's lines of the event scenes, and any line Thai tells as a man's
+  // by his polite particle or his "I" (ครับ, ผม).
+  std::set<std::string> his_lines;
+  for (const SceneScript& scene : SceneScripts::all())
+    SceneScripts::walk(scene.steps, [&](const Step& s) {
+      if (s.op == StepOp::Says && s.a == "zovrek") his_lines.insert(s.c);
+    });
+  auto mans = [&](const std::string& th) {
+    return his_lines.count(th) > 0 || th.find("ครับ") != std::string::npos || th.find("ผม") != std::string::npos;
   };
   for (const PhraseRow& r : PhraseVoices::event_rows())
     voice(r.id, r.th, r.en, mans(r.th) ? Speaker::Husband : Speaker::Wife);
