@@ -89,6 +89,9 @@ FakePartnerService::FakePartnerService(const TestCertificate* cert) : tls_(cert 
   port_ = server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("the fake partner service could not bind");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // stop() before the loop runs would be missed and leave it waiting for
+  // ever: hand the service out only once it listens.
+  while (!server_->is_running()) std::this_thread::yield();
 }
 
 FakePartnerService::~FakePartnerService() {
