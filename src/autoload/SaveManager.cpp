@@ -106,6 +106,22 @@ std::string SaveManager::serialize(const Json& document) {
   return document.dump(1, '\t', false, Json::error_handler_t::replace);
 }
 
+void SaveManager::autosave() {
+  if (holds_ > 0) {
+    autosave_held_ = true;
+    return;
+  }
+  save_game();
+}
+
+void SaveManager::release_autosaves() {
+  if (holds_ > 0) --holds_;
+  if (holds_ == 0 && autosave_held_) {
+    autosave_held_ = false;
+    save_game();
+  }
+}
+
 bool SaveManager::save_game() {
   if (loading_) {
     // Written once, with the whole state, when the load has finished.

@@ -45,7 +45,12 @@ public:
   std::filesystem::path SAVE_PATH() const;
 
   bool save_game();
-  void autosave() { save_game(); }
+  void autosave();
+  // While a hold is on, autosaves are noted and written once when the last
+  // hold ends (a night of the day loop asks for many). save_game still
+  // writes at once.
+  void hold_autosaves() { ++holds_; }
+  void release_autosaves();
   bool load_game();
   bool has_save() const;
   // The player starts a new run on purpose: a save file that could be
@@ -93,6 +98,8 @@ private:
   Services& svc_;
   bool loading_ = false;
   bool save_held_ = false;
+  int holds_ = 0;
+  bool autosave_held_ = false;
   bool last_save_failed_ = false;
   bool guarded_ = false;
 };
