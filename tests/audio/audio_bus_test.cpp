@@ -265,7 +265,8 @@ TEST_F(AudioFixture, CaptionTextFallsBackThroughBothTablesAndFiltersSymbols) {
       {"yay", "Yay! I love you most!"},
       {"voice_nag_08cca17a", "Go feed the buffalo."},
       {"nag_08cca17a", "nag 08cca17a"},  // PhraseVoices is asked without a prefix
-      {"voice_say_gin_khao", "say gin khao"},
+      {"voice_say_gin_khao", "Have you eaten yet?"},
+      {"voice_say_no_such_line", "say no such line"},
       {"voice_man_voice_x", "man x"},
   };
   for (const Case& c : cases) EXPECT_EQ(bus.voice_caption_text(c.id), c.want) << c.id;

@@ -38,8 +38,9 @@ TEST(SoundSet, EverySoundTheGameAsksForIsThereAndDecodes) {
     // Beds and stings sit in the music folder, the rest in sfx/ and sfx/voice/.
     bool music = path->find("/assets/audio/music/") != std::string::npos;
     bool voice = path->find("/assets/audio/sfx/voice/") != std::string::npos;
-    EXPECT_EQ(music, id.find("_bed") != std::string::npos || id.find("_sting") != std::string::npos ||
-                         id == "menu_theme" || id.rfind("thai_", 0) == 0 || id == "bar_night")
+    const bool spoken = id.rfind("voice_", 0) == 0;  // "voice_say_sponsor_stingy" is no sting
+    EXPECT_EQ(music, !spoken && (id.find("_bed") != std::string::npos || id.find("_sting") != std::string::npos ||
+                                 id == "menu_theme" || id.rfind("thai_", 0) == 0 || id == "bar_night"))
         << id;
     EXPECT_EQ(voice, id.rfind("voice_", 0) == 0) << id;
     if (music ? !device.play_music(*path, true, -40) : !device.preload(*path)) broken.push_back(id);

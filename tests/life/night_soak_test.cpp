@@ -29,6 +29,7 @@
 #include "autoload/SecretManager.hpp"
 #include "autoload/TwistManager.hpp"
 #include "autoload/WifeAbsenceManager.hpp"
+#include "autoload/WifeSayingsManager.hpp"
 #include "autoload/WifeWantManager.hpp"
 
 namespace zt {
@@ -181,6 +182,7 @@ struct Soak : test::LifeRun {
     step("gold", [&] { return get<GoldManager>().tick_day(), false; });
     step("rice", [&] { return get<GinKhaoManager>().tick_day(), false; });
     step("gamble", [&] { return get<GamblingDebtManager>().tick_day(), false; });
+    step("saying", [&] { return get<WifeSayingsManager>().tick_day(), false; });
     step("airport", [&] { return get<AirportRoamManager>().tick_day(), false; });
     step("wife trip", [&] { return get<WifeAbsenceManager>().tick_day(), false; });
     step("life card", [&] { return get<RandomEventManager>().tick_day().deltas.money.value_or(0) > 0; });
@@ -263,6 +265,8 @@ TEST(NightSoak, TwoThousandNightsKeepEveryFigureInRange) {
     }
     // The whole of it survives the save file.
     a.set_data_dir(home);
+    // With a want of the day in the save, the load has none to roll.
+    a.get<WifeWantManager>().roll_want(false);
     ASSERT_TRUE(a.get<SaveManager>().save_game());
     test::TestServices twin(99);
     twin->set_data_dir(a.data_dir());

@@ -303,7 +303,8 @@ TEST(ModeStart, WhatOutlivesARun) {
                    std::none_of(svc->get<GikManager>().giks().begin(), svc->get<GikManager>().giks().end(),
                                 [](const GikRecord& g) { return g.name == "Leftover"; })},
       {"gold", svc->get<GoldManager>().gold_hunger == 0},
-      {"gin_khao", svc->get<GinKhaoManager>().last_ask_day == -1},
+      // (the new run's first want may be a food want, which starts day 1's meter)
+      {"gin_khao", svc->get<GinKhaoManager>().asks_today == 0 && svc->get<GinKhaoManager>().last_ask_day <= 1},
       {"gamble", svc->get<GamblingDebtManager>().outstanding_debt == 0},
       {"airport", !svc->get<AirportRoamManager>().husband_away},
       {"wife_trip", svc->get<WifeAbsenceManager>().return_after == 12},

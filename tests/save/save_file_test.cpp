@@ -92,6 +92,7 @@ TEST(SaveFile, DocumentShapeAndFormat) {
 TEST(SaveFile, SaveLoadSaveIsStable) {
   test::TestServices a;
   play_a_little(*a);
+  a->get<WifeWantManager>().roll_want();  // a load rolls a want when the save has none
   auto& save_a = a->get<SaveManager>();
   ASSERT_TRUE(save_a.save_game());
   const std::string first = read_file(save_a.SAVE_PATH());
@@ -358,7 +359,10 @@ TEST(SaveFile, SavesAskedForDuringALoadAreWrittenOnceAfterIt) {
   play_a_little(*svc);
   auto& save = svc->get<SaveManager>();
   ASSERT_TRUE(save.save_game());
-  // An entry without a want makes the want service roll, which saves.
+  // An entry without a want makes the want service roll (which itself
+  // never saves during a load); whatever hears the roll asks for a save.
+  Listener heard;
+  svc->get<WifeWantManager>().want_rolled.connect(heard, [&](const Json&) { save.autosave(); });
   Json doc = Json::parse(read_file(save.SAVE_PATH()));
   doc["want"] = Json::object();
   doc["game"]["money"] = 999;

@@ -25,6 +25,9 @@
 #include "data/SobStories.hpp"
 #include "data/Twists.hpp"
 #include "data/VoiceLines.hpp"
+#include "autoload/CareGestureManager.hpp"
+#include "autoload/WifeSayingsManager.hpp"
+#include "data/WifeSayings.hpp"
 #include "platform/text/Fonts.hpp"
 #include "platform/text/TextEngine.hpp"
 #include "text/TextTestSupport.hpp"
@@ -97,6 +100,11 @@ std::vector<std::string> game_texts() {
   for (const auto* rows : {&BarManager::FAILURES(), &BarManager::RARE_WINS()})
     for (const BarOutcome& o : *rows) t.insert(t.end(), {o.title, o.title_th, o.body, o.body_th});
   for (const FoodInterrupt& m : GinKhaoManager::INTERRUPTS()) strings_of(m.to_json(), t);
+  for (const SayingRow& r : WifeSayings::all()) t.insert(t.end(), {r.th, r.en, r.note});
+  for (const auto& [kind, lines] : WifeSayingsManager::WANT_NAGS())
+    for (const NagLine& n : lines) t.insert(t.end(), {n.th, n.en});
+  for (const CareGift& g : CareGestureManager::GIFTS()) t.insert(t.end(), {g.title, g.title_th, g.body, g.body_th});
+  for (const CareFeed& f : CareGestureManager::FEEDS()) t.insert(t.end(), {f.title, f.title_th, f.body, f.body_th});
   return t;
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+// Words in the wife's mouth outside the story deck: a nag about today's
+// want, speech bubbles for the want or a topic, the tag a scene asks for,
+// and on some nights a repeat nag for the day report. Every spoken line is
+// a record of th, en, voice, id and, by source, kind, note and tags. Holds
+// no state; only tick_day writes to the run log.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Json.hpp"
+
+namespace zt {
+
+class Services;
+
+struct NagLine {
+  std::string th;
+  std::string en;
+};
+
+class WifeSayingsManager {
+public:
+  explicit WifeSayingsManager(Services& svc) : svc_(svc) {}
+
+  // Want kind -> her nag lines about it.
+  static const std::vector<std::pair<std::string, std::vector<NagLine>>>& WANT_NAGS();
+  static const std::vector<NagLine>* nags_for(const std::string& kind);
+
+  // A spoken one-liner of a wife comedy theme ("money", "rice", "ego",
+  // "shrug", "salary") with its own voice: a record with th, en and voice,
+  // or null when there is none. Until set, nags speak from the table alone.
+  std::function<Json(const std::string& theme)> comedy_line;
+
+  Json nag_for_want(const std::string& kind = {});
+  // For the current want when `want` is empty.
+  Json bubble_for_want(const Json& want = Json::object());
+  Json bubble(const std::string& tag = {});
+  Json pick(const std::string& tag = {});
+  static Json format_card(const Json& line);
+  static std::string tag_for_want(const std::string& kind);
+  std::string tag_for_action(const std::string& action_id);
+  std::string idle_chatter_tag();
+  // The night's repeat nag (a saying card) or an empty record.
+  Json tick_day();
+
+  // Gives the line a voice id when it has none (in place).
+  static void ensure_voice(Json& line);
+
+private:
+  static std::string comedy_theme(const std::string& kind);
+  Json idle_comedy();
+  bool wife_away();
+  Services& svc_;
+};
+
+}  // namespace zt
