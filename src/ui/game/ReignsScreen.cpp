@@ -10,6 +10,7 @@
 #include "autoload/ComfortBuffs.hpp"
 #include "autoload/DailyReturnManager.hpp"
 #include "autoload/DevMode.hpp"
+#include "autoload/EconomyHealth.hpp"
 #include "autoload/GameState.hpp"
 #include "autoload/LocaleManager.hpp"
 #include "core/Format.hpp"
@@ -22,8 +23,8 @@
 #include "platform/task/TweenProps.hpp"
 #include "platform/text/Fonts.hpp"
 #include "ui/ComicStage.hpp"
+#include "ui/EventAnimator.hpp"
 #include "ui/ThemeFactory.hpp"
-#include "ui/game/StoryScenes.hpp"
 #include "ui/game/WomanSelectOverlay.hpp"
 
 namespace zt::ui {
@@ -175,7 +176,7 @@ void ReignsScreen::build_stage() {
   s->set_mouse_filter(MouseFilter::Ignore);
   stage_ = s;
   services().get<AudioBus>().set_caption_stage(s->lifetime());
-  animator_ = make_story_animator(*s, *this);
+  animator_ = std::make_unique<EventAnimator>(s, this);
 }
 
 void ReignsScreen::build_banner_and_badge() {
@@ -236,7 +237,7 @@ void ReignsScreen::apply_responsive_layout() {
     ui->set_margins(16, 10, 16, 12);
   if (hud) {
     if (portrait_)
-      hud->set_margins(10, 96, 10, 0);
+      hud->set_margins(10, 88, 10, 0);
     else
       hud->set_margins(16, 76, 16, 0);
   }
@@ -279,7 +280,7 @@ void ReignsScreen::apply_responsive_layout() {
   }
   // On a phone a two-line caption would run into the badge: the banner
   // starts below it there.
-  if (Label* b = banner_.get()) b->set_offsets(16, portrait_ ? 26 : 8, -16, portrait_ ? 92 : 72);
+  if (Label* b = banner_.get()) b->set_offsets(16, portrait_ ? 24 : 8, -16, portrait_ ? 88 : 72);
   beat_dim->set_color({0.02f, 0.04f, 0.06f, portrait_ ? 0.55f : 0.72f});
 
   auto look = std::make_shared<StyleBox>();
@@ -352,6 +353,7 @@ void ReignsScreen::refresh_meters() {
     line += strf(" · บ้าน %d (บุกรุก %d%%)", m.horror.household_count, m.horror.invasion);
   if (m.horror.gamble_owed > 0) line += strf(" · หนี้ %d", m.horror.gamble_owed);
   if (const std::string buffs = svc.get<ComfortBuffs>().status_line().en; !buffs.empty()) line += " · " + buffs;
+  if (const std::string band = svc.get<EconomyHealth>().assess().band; !band.empty()) line += " · " + band;
   const AssetHolders& a = m.horror.assets;
   if (!m.horror.asset_line.empty() && (a.lease != "you" || a.bike != "you" || a.land != "none"))
     line += " · " + m.horror.asset_line;

@@ -33,7 +33,7 @@
 namespace zt::ui {
 
 class ComicStage;
-class StoryScenes;
+class EventAnimator;
 class WomanSelectOverlay;
 
 class ReignsScreen : public platform::Screen {
@@ -182,7 +182,7 @@ private:
   std::string tip_text_;
 
   platform::NodeRef<ComicStage> stage_;
-  std::shared_ptr<StoryScenes> animator_;
+  std::unique_ptr<EventAnimator> animator_;
   platform::NodeRef<WomanSelectOverlay> picker_;
   platform::NodeRef<platform::HBoxContainer> power_row_;
   platform::NodeRef<platform::Button> speed_btn_;

@@ -21,7 +21,7 @@
 #include "platform/text/Fonts.hpp"
 #include "ui/ComicStage.hpp"
 #include "ui/game/ReignsScreen.hpp"
-#include "ui/game/StoryScenes.hpp"
+#include "ui/EventAnimator.hpp"
 #include "ui/game/WomanSelectOverlay.hpp"
 
 namespace zt::ui {
