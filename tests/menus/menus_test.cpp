@@ -7,6 +7,7 @@
 #include <string>
 
 #include "autoload/AccountService.hpp"
+#include "autoload/CredentialStore.hpp"
 #include "autoload/DailyReturnManager.hpp"
 #include "autoload/DemandDeck.hpp"
 #include "autoload/DevMode.hpp"
@@ -154,9 +155,13 @@ TEST_P(MenuScreens, ShowcaseScenesFollowEachOtherWithRestBetween) {
   EXPECT_EQ(menu->showcases_played(), 1);
   const auto& kinds = ui::MainMenu::showcase_kinds();
   EXPECT_NE(std::find(kinds.begin(), kinds.end(), menu->last_showcase()), kinds.end());
-  h.run(ui::MainMenu::kShowcaseScene + ui::MainMenu::kShowcaseRest - 0.3);
+  // The next scene starts 4.2 s after this one ends, however long it plays.
+  EXPECT_TRUE(menu->showcase_playing());
+  for (int i = 0; i < 60 * 30 && menu->showcase_playing(); ++i) h.frames(1);
+  ASSERT_FALSE(menu->showcase_playing());
+  h.run(ui::MainMenu::kShowcaseRest - 0.1);
   EXPECT_EQ(menu->showcases_played(), 1);
-  h.run(0.5);
+  h.run(0.2);
   EXPECT_EQ(menu->showcases_played(), 2);
 }
 
@@ -188,11 +193,16 @@ TEST_P(MenuScreens, EveryMenuButtonLeadsToItsScreen) {
 TEST(MenuTexts, PartnerButtonFollowsTheAccount) {
   ScreenHarness h(test::kWide);
   ASSERT_TRUE(h.ok()) << h.error();
-  AccountService& account = h.svc().get<AccountService>();
+  AccountService& account = h.svc().install<AccountService, AccountService>(
+      std::make_unique<AccountService>(h.svc(), std::make_unique<MemoryCredentialStore>()));
   ASSERT_TRUE(h.open(menus::kMainMenu));
   auto* menu = dynamic_cast<ui::MainMenu*>(h.screen());
   const char* partner = "Margin/HBox/MenuPanel/MenuCol/PartnerBtn";
   EXPECT_EQ(h.shown_text(partner), "Partner invite");
+  account.user = Json{{"display_name", "Somchai"}};
+  menu->refresh_texts();
+  EXPECT_EQ(h.shown_text(partner), "Partner invite");  // no token: not logged in
+  account.set_token("tok-123");
   account.user = Json{{"display_name", "Somchai"}};
   menu->refresh_texts();
   EXPECT_EQ(h.shown_text(partner), "Partner (logged in)");

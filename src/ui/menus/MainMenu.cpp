@@ -16,6 +16,7 @@
 #include "platform/SceneTree.hpp"
 #include "platform/Screens.hpp"
 #include "ui/ComicStage.hpp"
+#include "ui/EventAnimator.hpp"
 #include "ui/menus/MenuNav.hpp"
 
 namespace zt::ui {
@@ -26,13 +27,9 @@ namespace {
 
 std::string t(const std::string& en, const std::string& th) { return LocaleManager::t(en, th); }
 
-// The partner's account as the partner button reads it: signed in once the
-// account client holds a user record.
-bool signed_in(const AccountService& account) { return account.user.is_object() && !account.user.empty(); }
-
 std::string partner_text(const AccountService& account) {
   if (account.is_linked()) return "Partner: " + account.partner_name();
-  if (signed_in(account)) return "Partner (logged in)";
+  if (account.is_logged_in()) return "Partner (logged in)";
   return "Partner invite";
 }
 
@@ -43,6 +40,9 @@ const std::vector<std::string>& MainMenu::showcase_kinds() {
                                                  "secret", "twist",    "drink",   "good"};
   return kinds;
 }
+
+MainMenu::MainMenu() : Screen("MainMenu") {}
+MainMenu::~MainMenu() = default;
 
 void MainMenu::on_ready() {
   Services& svc = services();
@@ -56,6 +56,7 @@ void MainMenu::on_ready() {
   made->set_anchors_preset(Preset::FullRect);
   made->set_mouse_filter(MouseFilter::Ignore);
   stage_ = stage_host->add_child(std::move(made));
+  animator_ = std::make_unique<EventAnimator>(stage_.get(), this);
 
   listen(svc.get<LocaleManager>().locale_changed, [this] { refresh_texts(); });
   place_logo();
@@ -215,8 +216,9 @@ Task<> MainMenu::showcase_loop() {
 Task<> MainMenu::play_showcase(std::string kind) {
   last_showcase_ = kind;
   ++showcases_;
-  if (stage_) stage_->play_reaction(kind);
-  co_await wait(kShowcaseScene);
+  playing_ = true;
+  co_await animator_->play(std::move(kind));
+  playing_ = false;
 }
 
 ZT_REGISTER_SCENE(menus::kMainMenu, MainMenu);

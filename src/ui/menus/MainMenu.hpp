@@ -6,8 +6,10 @@
 // tagline with the streak and the reward state, and loops short comic
 // scenes on its stage, 4.2 s apart. A web page that asked for Classic Chaos
 // starts that mode at once, but only when there is no saved run to lose.
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Button.hpp"
 #include "platform/Label.hpp"
@@ -17,16 +19,16 @@
 namespace zt::ui {
 
 class ComicStage;
+class EventAnimator;
 
 class MainMenu : public platform::Screen {
 public:
   static constexpr double kShowcaseRest = 4.2;
-  // How long a showcase scene holds the stage.
-  static constexpr double kShowcaseScene = 2.4;
   // The kinds of comic scene the menu loops through, drawn with equal chance.
   static const std::vector<std::string>& showcase_kinds();
 
-  MainMenu() : Screen("MainMenu") {}
+  MainMenu();
+  ~MainMenu() override;
 
   platform::Bind<platform::Label> brand{this, "Brand"};
   platform::Bind<platform::Label> subtitle{this, "Subtitle"};
@@ -48,10 +50,12 @@ public:
   platform::Bind<platform::Control> stage_side{this, "StageSide", platform::Need::Optional};
 
   ComicStage* stage() const { return stage_.get(); }
+  EventAnimator* animator() const { return animator_.get(); }
   platform::TextureRect* logo() const { return logo_.get(); }
   // The showcase kind playing or played last ("" before the first).
   const std::string& last_showcase() const { return last_showcase_; }
   int showcases_played() const { return showcases_; }
+  bool showcase_playing() const { return playing_; }
 
   // Sets every text of the menu from the services as they stand.
   void refresh_texts();
@@ -74,9 +78,11 @@ private:
   platform::Task<> play_showcase(std::string kind);
 
   platform::NodeRef<ComicStage> stage_;
+  std::unique_ptr<EventAnimator> animator_;
   platform::NodeRef<platform::TextureRect> logo_;
   std::string last_showcase_;
   int showcases_ = 0;
+  bool playing_ = false;
 };
 
 }  // namespace zt::ui
