@@ -263,6 +263,20 @@ TEST_F(PartnerHubTest, OpeningLoggedInRefreshesOnce) {
   EXPECT_NE(h.shown_text("StatusLab").find("Logged in as Fa"), std::string::npos);
 }
 
+TEST_F(PartnerHubTest, APastedTokenIsSavedThenRefreshed) {
+  ScreenHarness h(kWide);
+  AccountService& account = account_for(h);
+  const std::string token = service->add_account("may@example.com", "May", "pw123456");
+  ASSERT_TRUE(h.open(kPartner)) << h.error();
+  ASSERT_TRUE(h.type("TokenEdit", " " + token + " "));
+  ASSERT_TRUE(h.click("TokenBtn"));
+  EXPECT_EQ(h.shown_text("MsgLab"), "Token saved — refreshing…");
+  frames_until_answered(h, account);
+  EXPECT_EQ(service->seen().back().api_token, token);
+  EXPECT_EQ(h.shown_text("MsgLab"), "OK: me.php");
+  EXPECT_TRUE(visible(h, "LinkedBox"));
+}
+
 TEST(PartnerHub, WithoutAServiceEveryCallSaysSo) {
   ScreenHarness h(kWide);
   install_account(h.svc(), "");
