@@ -540,8 +540,15 @@ void ReignsScreen::on_menu() {
 void ReignsScreen::on_classic() {
   Services& svc = services();
   svc.get<AudioBus>().play_sfx("ui_select");
+  Screens& screens = svc.get<Screens>();
+  if (busy_ || !screens.exists(kDayScreen)) {
+    // Until the day screen is in the game, say so instead of doing nothing.
+    if (!busy_)
+      start_side_beat("วันคลาสสิกโกลาหลยังไม่เปิด\nClassic Chaos days aren't open yet.", 1.6, {1, 1, 1, 1}, false);
+    return;
+  }
   svc.get<GameState>().set_flag("classic_mode");
-  svc.get<Screens>().change_to(kDayScreen);
+  screens.change_to(kDayScreen);
 }
 
 }  // namespace zt::ui

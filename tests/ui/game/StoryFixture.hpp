@@ -69,6 +69,8 @@ public:
     deck().last_card = card;
     return open();
   }
+  // The folder the screen's scene files are read from in this test.
+  const std::filesystem::path& scene_dir() const { return dir_; }
   ui::ReignsScreen* open() {
     screen = dynamic_cast<ui::ReignsScreen*>(h.open(ui::ReignsScreen::kScene));
     return screen;

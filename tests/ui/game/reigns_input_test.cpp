@@ -201,3 +201,20 @@ TEST(StoryInput, ContinuingAnEndedRunShowsItsEndWithPlayAgain) {
   EXPECT_TRUE(shows(f, "Choice_yes"));
   EXPECT_TRUE(s->tip_flag());
 }
+
+TEST(StoryInput, ClassicSaysPlainlyWhileItsScreenIsMissing) {
+  StoryFixture f(test::kWide);
+  f.h.svc().get<ModeManager>().start_mode("main_story");
+  f.gs().set_flag("classic_mode");
+  f.deck().last_card = plain_card();
+  std::filesystem::remove(f.scene_dir() / "scenes/game/day_screen.json");  // the day screen is not in the game yet
+  ReignsScreen* s = f.open();
+  ASSERT_TRUE(s) << f.h.error();
+  ASSERT_TRUE(shows(f, "ClassicBtn"));
+  ASSERT_TRUE(f.h.click("ClassicBtn"));
+  f.h.frames(3);
+  EXPECT_EQ(f.h.svc().get<Screens>().current_path(), ReignsScreen::kScene);
+  EXPECT_NE(f.h.shown_text("OutcomeLabel").find("Classic Chaos days aren't open yet."), std::string::npos);
+  EXPECT_TRUE(f.settle());
+  EXPECT_TRUE(shows(f, "Choice_yes")) << "the card comes back after the notice";
+}
