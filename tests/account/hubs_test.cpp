@@ -8,6 +8,7 @@
 #include "account/AccountFixture.hpp"
 #include "autoload/ComfortBuffs.hpp"
 #include "autoload/DailyReturnManager.hpp"
+#include "autoload/EconomyHealth.hpp"
 #include "autoload/StoreService.hpp"
 #include "autoload/TrophyService.hpp"
 #include "core/Clock.hpp"
@@ -57,8 +58,11 @@ TEST_P(RewardsHubTest, ShowsTheMetaLayerAndItsActions) {
   ScreenHarness h(GetParam());
   ASSERT_TRUE(h.ok()) << h.error();
   ASSERT_TRUE(h.open(kRewards)) << h.error();
+  // The economy's verdict first, then the buffs and the pace.
+  const std::string economy = js::s(h.svc().get<EconomyHealth>().line_for_ui(), "en");
+  EXPECT_EQ(economy.rfind("Economy: ", 0), 0u);
   EXPECT_EQ(h.shown_text("StatusLab"),
-            "No active power-ups — waits are full length\nPace: NORMAL (buy Speed to skip waits) · Pulse: READY");
+            economy + "\nNo active power-ups — waits are full length\nPace: NORMAL (buy Speed to skip waits) · Pulse: READY");
   EXPECT_FALSE(static_cast<Button*>(h.control("PulseBtn"))->disabled());
   EXPECT_EQ(h.shown_text("PulseBtn"), "Claim 4h reward\nรับรางวัล 4 ชม.");
   EXPECT_EQ(h.shown_text("AdBtn"), "Watch ad -> 5m no-money\nดูโฆษณา -> 5 นาทีไม่ทวงเงิน");

@@ -5,6 +5,7 @@
 #include "autoload/ComfortBuffs.hpp"
 #include "autoload/DailyReturnManager.hpp"
 #include "autoload/DevMode.hpp"
+#include "autoload/EconomyHealth.hpp"
 #include "autoload/LocaleManager.hpp"
 #include "autoload/SaveManager.hpp"
 #include "autoload/StoreService.hpp"
@@ -32,7 +33,8 @@ std::string RewardsHub::status_text(Services& svc) {
   const int64_t left = daily.pulse_seconds_left();
   const std::string pulse = left <= 0 ? std::string("READY") : strf("%lldm left", static_cast<long long>((left + 59) / 60));
   const std::string pace = buffs.pace_mult() < 0.5 ? "FAST" : "NORMAL (buy Speed to skip waits)";
-  std::string text = buff_line.empty() ? "No active power-ups — waits are full length" : buff_line;
+  std::string text = js::s(svc.get<EconomyHealth>().line_for_ui(), "en");
+  text += "\n" + (buff_line.empty() ? std::string("No active power-ups — waits are full length") : buff_line);
   text += "\n" + strf("Pace: %s · Pulse: %s", pace.c_str(), pulse.c_str());
   return Fonts::safe_text(text);
 }
