@@ -25,13 +25,7 @@
 #include "platform/task/Scheduler.hpp"
 #include "ui/ComicStage.hpp"
 
-// The wife's sayings (the generic scene's line) come with the day loop;
-// until they are part of the build that line is an empty one that still
-// holds the scene.
-#if __has_include("autoload/WifeSayingsManager.hpp")
 #include "autoload/WifeSayingsManager.hpp"
-#define ZT_HAS_SAYINGS 1
-#endif
 
 namespace zt::ui {
 
@@ -257,7 +251,6 @@ struct EventAnimator::Player {
 
   Task<> bubble(const std::string& who, double hold) {
     std::string th, en, voice;
-#ifdef ZT_HAS_SAYINGS
     WifeSayingsManager& sayings = svc->get<WifeSayingsManager>();
     const std::string tag = sayings.tag_for_action(kind);
     Json line = sayings.bubble(tag);
@@ -270,7 +263,6 @@ struct EventAnimator::Player {
       en = c.en;
       voice = c.voice;
     }
-#endif
     co_await say(th, en, who, hold, voice);
   }
 

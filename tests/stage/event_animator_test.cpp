@@ -45,13 +45,8 @@ namespace {
 
 using Ops = std::vector<std::string>;
 
-// The generic scene's line is one of the wife's sayings once they are in
-// the build.
-#if __has_include("autoload/WifeSayingsManager.hpp")
+// The generic scene's line is one of the wife's sayings.
 const Ops kSaying = {"voice", "wife says *"};
-#else
-const Ops kSaying = {};
-#endif
 
 std::string num(double v) {
   std::ostringstream o;
@@ -528,13 +523,11 @@ TEST(SceneLibrary, EveryClipAndSoundItNamesIsInTheSoundSet) {
     });
   // Every fixed line of the scenes has its phrase's clip (a few are the
   // wife's sayings, which speak by the sayings' own clips).
-#if __has_include("data/WifeSayings.hpp")
   for (const SceneScript& scene : SceneScripts::all())
     SceneScripts::walk(scene.steps, [&](const Step& s) {
       if (s.op != StepOp::Says || !s.voice.empty() || s.c.find('{') != std::string::npos) return;
       EXPECT_FALSE(PhraseVoices::resolve(s.c).empty()) << scene.name << ": " << s.b << " / " << s.c;
     });
-#endif
   EXPECT_TRUE(VoiceLines::has("voice_uh_oh"));  // the comedy pick's fallback
 }
 
