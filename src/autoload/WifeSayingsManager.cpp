@@ -5,6 +5,7 @@
 #include "autoload/WifeWantManager.hpp"
 #include "core/Rng.hpp"
 #include "core/Services.hpp"
+#include "data/ComedyBeats.hpp"
 #include "data/PhraseVoices.hpp"
 #include "data/WifeSayings.hpp"
 
@@ -138,16 +139,13 @@ Json WifeSayingsManager::nag_for_want(const std::string& asked) {
   Rng& rng = svc_.rng();
   const std::string theme = comedy_theme(kind);
   const Json tags = Json::array({kind, "want"});
-  if (!theme.empty() && rng.randf() < 0.75 && comedy_line) {
+  if (!theme.empty() && rng.randf() < 0.75) {
     Json line = comedy_line(theme);
-    if (line.is_object() && !line.empty()) {
-      line["id"] = "nag_" + kind;
-      line["kind"] = kind;
-      line["note"] = NAG_NOTE;
-      line["tags"] = tags;
-      if (js::s(line, "voice").empty()) ensure_voice(line);
-      return line;
-    }
+    line["id"] = "nag_" + kind;
+    line["kind"] = kind;
+    line["note"] = NAG_NOTE;
+    line["tags"] = tags;
+    return line;
   }
   const std::vector<NagLine>* lines = nags_for(kind);
   if (!lines) lines = nags_for("attention");
@@ -157,6 +155,10 @@ Json WifeSayingsManager::nag_for_want(const std::string& asked) {
   return line;
 }
 
+Json WifeSayingsManager::comedy_line(const std::string& theme) {
+  return to_json(ComedyBeats::pick(svc_.rng(), theme));
+}
+
 bool WifeSayingsManager::wife_away() {
   return svc_.get<WifeAbsenceManager>().is_away() && !svc_.get<GameState>().play_as_wife;
 }
@@ -164,17 +166,9 @@ bool WifeSayingsManager::wife_away() {
 Json WifeSayingsManager::idle_comedy() {
   static const char* const themes[] = {"money", "ego", "rice", "salary"};
   const std::string theme = themes[svc_.rng().below(4)];
-  Json line = comedy_line ? comedy_line(theme) : Json();
-  if (!line.is_object() || line.empty()) {
-    // Without the comedy lines, a saying of the theme's topic stands in.
-    const std::string tag = theme == "rice" ? "food" : theme == "ego" ? "vanity" : "money";
-    line = WifeSayings::pick(svc_.rng(), tag).to_json();
-    line.erase("tags");
-    line.erase("note");
-  }
+  Json line = comedy_line(theme);
   line["id"] = "idle_comedy";
   line["note"] = "Idle farm comedy.";
-  ensure_voice(line);
   return line;
 }
 

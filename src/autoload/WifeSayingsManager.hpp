@@ -4,7 +4,6 @@
 // and on some nights a repeat nag for the day report. Every spoken line is
 // a record of th, en, voice, id and, by source, kind, note and tags. Holds
 // no state; only tick_day writes to the run log.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,11 +26,6 @@ public:
   static const std::vector<std::pair<std::string, std::vector<NagLine>>>& WANT_NAGS();
   static const std::vector<NagLine>* nags_for(const std::string& kind);
 
-  // A spoken one-liner of a wife comedy theme ("money", "rice", "ego",
-  // "shrug", "salary") with its own voice: a record with th, en and voice,
-  // or null when there is none. Until set, nags speak from the table alone.
-  std::function<Json(const std::string& theme)> comedy_line;
-
   Json nag_for_want(const std::string& kind = {});
   // For the current want when `want` is empty.
   Json bubble_for_want(const Json& want = Json::object());
@@ -49,6 +43,8 @@ public:
 
 private:
   static std::string comedy_theme(const std::string& kind);
+  // One of her comedy one-liners of the theme, with its own voice.
+  Json comedy_line(const std::string& theme);
   Json idle_comedy();
   bool wife_away();
   Services& svc_;

@@ -10,6 +10,7 @@
 #include "autoload/WifeSayingsManager.hpp"
 #include "autoload/WifeWantManager.hpp"
 #include "core/Utf8.hpp"
+#include "data/ComedyBeats.hpp"
 #include "data/PhraseVoices.hpp"
 #include "data/VoiceLines.hpp"
 #include "data/WifeSayings.hpp"
@@ -102,27 +103,46 @@ struct Talky : test::LifeRun {
 
 TEST(WifeSayings, NagsForTheWant) {
   Talky t;
-  // Without the comedy lines every nag comes from the table; the kinds
-  // without a theme never reach for one.
-  int calls = 0;
-  t.s.comedy_line = [&](const std::string& theme) {
-    ++calls;
-    return Json{{"th", "ตลก " + theme}, {"en", "joke " + theme}, {"voice", "voice_money"}};
+  auto in_pool = [](const Json& line, const char* theme) {
+    const std::vector<ComedyLine>* pool = ComedyBeats::lines(theme);
+    return std::any_of(pool->begin(), pool->end(), [&](const ComedyLine& c) {
+      return c.th == js::s(line, "th") && c.en == js::s(line, "en") && c.voice == js::s(line, "voice");
+    });
   };
+  auto in_table = [](const Json& line, const char* kind) {
+    const auto* lines = WifeSayingsManager::nags_for(kind);
+    return std::any_of(lines->begin(), lines->end(), [&](const NagLine& n) { return n.th == js::s(line, "th"); });
+  };
+  // The kinds without a comedy theme always speak from the nag table.
   for (const char* kind : {"land", "buffalo", "airport", "stash", "ghost"})
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(js::s(t.s.nag_for_want(kind), "id"), std::string("nag_") + kind);
-  EXPECT_EQ(calls, 0);
-  int comedy = 0;
-  for (int i = 0; i < 400; ++i) {
-    const Json n = t.s.nag_for_want("food");
-    if (js::s(n, "th") == "ตลก rice") ++comedy;
-    EXPECT_EQ(js::s(n, "note"), "About today’s demand.");
-    EXPECT_EQ(n["tags"], Json::array({"food", "want"}));
-    EXPECT_FALSE(js::s(n, "voice").empty());
+    for (int i = 0; i < 20; ++i) {
+      const Json n = t.s.nag_for_want(kind);
+      EXPECT_EQ(js::s(n, "id"), std::string("nag_") + kind);
+      EXPECT_TRUE(in_table(n, kind)) << kind << ": " << js::s(n, "th");
+    }
+  // The others reach for a comedy line of their theme three times in four,
+  // keeping its own voice, and wear the nag's id, note and tags either way.
+  const struct {
+    const char* kind;
+    const char* theme;
+  } themed[] = {{"food", "rice"}, {"gold", "money"}, {"gamble", "money"}, {"date", "ego"}, {"attention", "ego"}, {"sponsor", "shrug"}};
+  for (const auto& c : themed) {
+    SCOPED_TRACE(c.kind);
+    int comedy = 0;
+    for (int i = 0; i < 400; ++i) {
+      const Json n = t.s.nag_for_want(c.kind);
+      const bool joke = in_pool(n, c.theme);
+      comedy += joke;
+      EXPECT_TRUE(joke || in_table(n, c.kind)) << js::s(n, "th");
+      EXPECT_EQ(js::s(n, "id"), std::string("nag_") + c.kind);
+      EXPECT_EQ(js::s(n, "kind"), c.kind);
+      EXPECT_EQ(js::s(n, "note"), "About today’s demand.");
+      EXPECT_EQ(n["tags"], Json::array({c.kind, "want"}));
+      EXPECT_EQ(js::s(n, "voice").rfind("voice_", 0), 0u);
+    }
+    EXPECT_NEAR(comedy / 400.0, 0.75, 0.07);
   }
-  EXPECT_NEAR(comedy / 400.0, 0.75, 0.07);
   // A kind without its own list speaks attention's lines under its own name.
-  t.s.comedy_line = nullptr;
   const Json meet = t.s.nag_for_want("meet");
   EXPECT_EQ(js::s(meet, "kind"), "meet");
   EXPECT_EQ(js::s(meet, "id"), "nag_meet");
@@ -139,6 +159,14 @@ TEST(WifeSayings, Bubbles) {
   EXPECT_FALSE(js::s(idle, "voice").empty());
   EXPECT_FALSE(idle.contains("kind"));
   EXPECT_FALSE(idle.contains("tags"));
+  // ...a line of her money, ego, rice or salary pools, in its own voice.
+  const auto idle_from_pools = [](const Json& line) {
+    for (const char* theme : {"money", "ego", "rice", "salary"})
+      for (const ComedyLine& c : *ComedyBeats::lines(theme))
+        if (c.th == js::s(line, "th") && c.en == js::s(line, "en") && c.voice == js::s(line, "voice")) return true;
+    return false;
+  };
+  for (int i = 0; i < 40; ++i) EXPECT_TRUE(idle_from_pools(t.s.bubble_for_want()));
   EXPECT_EQ(js::s(t.s.bubble(""), "id"), "idle_comedy");
 
   // A hook with only English reads English on both sides.
