@@ -19,6 +19,10 @@ uint64_t tint_key(Color c) {
   return (unit(c.r, 257.f) << 40) | (unit(c.g, 257.f) << 24) | (unit(c.b, 257.f) << 8) | unit(c.a, 1.f);
 }
 
+// Frames a copy at one size is kept undrawn while its picture is drawn at
+// another (a second and a half at 60 frames a second).
+constexpr uint64_t kOtherSizeFrames = 90;
+
 std::size_t bytes_of(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u; }
 
 // Half the size (2 x 2 pixels averaged), as ARGB8888, from any 24- or
@@ -274,10 +278,12 @@ SDL_Texture* TextureCache::copy_for(const Texture& t, int level, Color tint, boo
 TextureCache::CopyIndex::iterator TextureCache::add_copy(const Key& k) {
   SDL_Texture* tex = make_copy(*k.pic, k.level, k.tint);
   if (!tex) return by_key_.end();
-  // The same picture and tint at another size, not drawn in this frame, is
-  // not kept beside the new one.
+  // The same picture and tint at another size is not kept beside the new
+  // one once it has gone a while undrawn; one drawn lately stays, so a
+  // picture that grows and shrinks (a burst, a pop-in) is not made again
+  // from its file every time it passes through a size.
   for (auto it = copies_.begin(); it != copies_.end();) {
-    if (it->key.pic == k.pic && it->key.tint == k.tint && it->frame < frame_) it = erase_copy(it);
+    if (it->key.pic == k.pic && it->key.tint == k.tint && it->frame + kOtherSizeFrames < frame_) it = erase_copy(it);
     else ++it;
   }
   int w = 0, h = 0;
@@ -380,6 +386,15 @@ void TextureCache::new_frame() {
     auto next = std::next(it);
     if (it->second.frame + 1 < frame_) drop_pixels(it);
     it = next;
+  }
+  // A copy at one size that has just gone a while undrawn goes when the same
+  // picture and tint has been drawn at another size since.
+  for (auto it = copies_.begin(); it != copies_.end();) {
+    bool gone = false;
+    if (it->frame + kOtherSizeFrames + 1 == frame_)
+      for (const Copy& o : copies_)
+        if (&o != &*it && o.key.pic == it->key.pic && o.key.tint == it->key.tint && o.frame > it->frame) gone = true;
+    it = gone ? erase_copy(it) : std::next(it);
   }
   // What the last frame held over the budget goes now.
   trim(nullptr);

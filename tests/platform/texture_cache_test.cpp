@@ -197,6 +197,33 @@ TEST(TextureCache, EvictsTheLeastRecentlyDrawnOverTheBudget) {
   EXPECT_EQ(pixels_of(h.read())[10 * 320 + 10], 0x280000u);
 }
 
+// A picture that grows and shrinks (a burst) keeps its copies at the sizes
+// it passed through, and is not read from its file again when it shrinks
+// back; once it has stayed at one size for a while the others go.
+TEST(TextureCache, APictureDrawnAtChangingSizesKeepsItsRecentSizes) {
+  test::TestServices ts;
+  test::RenderHarness h(320, 320);
+  ASSERT_TRUE(h.ok());
+  auto file = solid_png(ts.dir(), "burst", 256, 256, {0, 120, 0, 255});
+  const Texture* pic = h.textures->load(file);
+  ASSERT_NE(pic, nullptr);
+  auto draw = [&](float side) {
+    h.textures->new_frame();
+    Canvas canvas(h.win->renderer());
+    canvas.clear({0, 0, 0, 1});
+    canvas.draw_texture(*pic, {}, {{0, 0}, {side, side}});
+  };
+  for (float side : {64.f, 128.f, 256.f}) draw(side);
+  EXPECT_EQ(h.textures->copies_of(*pic), 3);
+  std::filesystem::remove(file);
+  draw(64);
+  EXPECT_EQ(pixels_of(h.read())[20 * 320 + 20], 0x007800u);
+  EXPECT_EQ(h.textures->copies_of(*pic), 3);
+  for (int i = 0; i < 100; ++i) draw(64);
+  EXPECT_EQ(h.textures->copies_of(*pic), 1);
+  EXPECT_EQ(h.textures->widest_held(*pic), 64);
+}
+
 // A steady frame works out no style box again: from its third frame on the
 // sample screen blends every box from the pixels kept for it and looks as it
 // did when they were worked out; a box that moves every frame is worked out
