@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/Format.hpp"
 #include "core/Json.hpp"
 #include "core/Numbers.hpp"
 #include "core/Signal.hpp"
@@ -129,6 +130,17 @@ TEST(Utf8, MalformedBytesNeverOverrun) {
   EXPECT_FALSE(utf8::valid(bad));
   EXPECT_TRUE(utf8::valid("ไทย ok"));
   EXPECT_EQ(utf8::cut(bad, 10), bad);
+}
+
+TEST(Format, ShortAndLongLinesComeOutWhole) {
+  EXPECT_EQ(zt::strf("%s %+d · %d%%", "Marriage", 6, 40), "Marriage +6 · 40%");
+  EXPECT_EQ(zt::strf("%s", ""), "");
+  // Around and past the stack buffer: every byte kept, nothing cut.
+  for (std::size_t len : {254u, 255u, 256u, 257u, 4000u}) {
+    const std::string body(len, 'x');
+    const std::string out = zt::strf("[%s] %d฿", body.c_str(), -7);
+    EXPECT_EQ(out, "[" + body + "] -7฿") << len;
+  }
 }
 
 TEST(Numbers, CutTowardZero) {
