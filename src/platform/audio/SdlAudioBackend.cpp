@@ -57,10 +57,16 @@ bool looks_like_sound(const std::vector<Uint8>& b) {
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::vector<Uint8>> read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  // One read of the known size: a byte-by-byte stream copy of the whole
+  // sound set took a noticeable slice of the start-up.
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::vector<Uint8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || bytes.empty()) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  if (size <= 0) return std::nullopt;
+  std::vector<Uint8> bytes(static_cast<std::size_t>(size));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), size);
+  if (in.gcount() != size) return std::nullopt;
   return bytes;
 }
 
