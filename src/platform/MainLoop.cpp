@@ -10,6 +10,10 @@
 #include "platform/task/FrameClock.hpp"
 #include "platform/task/Scheduler.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace zt::platform {
 
 MainLoop::MainLoop(Services& svc, SceneTree& tree)
@@ -70,30 +74,56 @@ bool MainLoop::vsync() const {
   return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
+bool MainLoop::poll_and_step(double& last, long max_frames) {
+  if (quit_ || (max_frames >= 0 && static_cast<long>(frames_) >= max_frames)) return false;
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) {
+    if (ev.type == SDL_QUIT) {
+      quit_ = true;
+    } else if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      tree_.set_viewport_size({static_cast<float>(ev.window.data1), static_cast<float>(ev.window.data2)});
+    } else {
+      input_.push_sdl(ev);
+    }
+  }
+  if (quit_) return false;
+  double now = clock_.now_ms();
+  double dt = clock_.stepped() ? 1.0 / 60 : (now - last) / 1000.0;
+  last = now;
+  step(dt);
+  return true;
+}
+
 int MainLoop::run(long max_frames) {
   double last = clock_.now_ms();
-  while (!quit_ && (max_frames < 0 || static_cast<long>(frames_) < max_frames)) {
-    SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
-      if (ev.type == SDL_QUIT) {
-        quit_ = true;
-      } else if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        tree_.set_viewport_size({static_cast<float>(ev.window.data1), static_cast<float>(ev.window.data2)});
-      } else {
-        input_.push_sdl(ev);
-      }
-    }
-    if (quit_) break;
-    double now = clock_.now_ms();
-    double dt = clock_.stepped() ? 1.0 / 60 : (now - last) / 1000.0;
-    last = now;
-    step(dt);
+#ifdef __EMSCRIPTEN__
+  // In a web page the browser runs the frames: one per animation frame,
+  // until the game quits. This call does not come back (the caller's
+  // objects stay alive for the page's life).
+  struct Frames {
+    MainLoop* loop;
+    double last;
+    long max_frames;
+  };
+  static Frames frames;
+  frames = {this, last, max_frames};
+  emscripten_set_main_loop_arg(
+      [](void* arg) {
+        auto* f = static_cast<Frames*>(arg);
+        if (!f->loop->poll_and_step(f->last, f->max_frames)) emscripten_cancel_main_loop();
+      },
+      &frames, 0, 1);
+#else
+  while (true) {
+    double before = clock_.now_ms();
+    if (!poll_and_step(last, max_frames)) break;
     // Without vsync (the dummy driver), hold the pace near 60 frames a second.
     if (!clock_.stepped() && !vsync()) {
-      double spent = clock_.now_ms() - now;
+      double spent = clock_.now_ms() - before;
       if (spent < 16.0) SDL_Delay(static_cast<Uint32>(16.0 - spent));
     }
   }
+#endif
   return 0;
 }
 

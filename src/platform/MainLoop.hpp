@@ -73,6 +73,9 @@ public:
 private:
   void render();
   bool vsync() const;
+  // One turn of run(): the queued SDL events, then one frame. False once
+  // the loop should end.
+  bool poll_and_step(double& last, long max_frames);
 
   Services& svc_;
   SceneTree& tree_;
