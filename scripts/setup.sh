@@ -32,3 +32,8 @@ for f in NotoSans-Regular.ttf NotoSans-Bold.ttf NotoSans-Italic.ttf NotoSans-Bol
     cp "$noto/$f" "$fonts/$f"
   fi
 done
+
+# The web page's browser test drives Debian's Chromium with playwright-core.
+if [[ ! -d "$root/tests/web/node_modules/playwright-core" ]]; then
+  (cd "$root/tests/web" && npm ci --no-audit --no-fund)
+fi
