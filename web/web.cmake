@@ -2,11 +2,11 @@
 # scripts/web-deps.sh builds (CMAKE_PREFIX_PATH points at their prefix).
 # scripts/web.sh configures, builds and serves it.
 #
-# The page is three parts in the build folder's page/ folder: index.html,
-# the game (zovrek_tamblo.js + .wasm) and the data package (game.data +
-# game.data.js, made by the zt_web_data target from a folder of assets,
-# ZT_WEB_ASSETS, that web/pack_assets.sh prepares). The game starts once the
-# data package and the saved files are in place.
+# The page is in the build folder's page/ folder: index.html, the game
+# (zovrek_tamblo.js + .wasm) and two data packages (game.data and
+# sounds.data, each with its loader .js), made by the zt_web_data target
+# from a folder of assets, ZT_WEB_ASSETS, that web/pack_assets.sh prepares.
+# The game starts once the first package and the saved files are in place.
 
 # Debian's emscripten keeps the coroutine support of its libc++ under
 # std::experimental: web/compat gives it the C++20 names. Symmetric transfer
@@ -48,14 +48,24 @@ function(zt_web_page target)
       set(packager /usr/share/emscripten/tools/file_packager.py)
     endif()
     file(GLOB_RECURSE scenes CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/scenes/*.json)
-    add_custom_command(OUTPUT ${page}/game.data ${page}/game.data.js
+    # Two packages: what the first frame needs (pictures, fonts, music,
+    # scenes) before the game starts, and the effects and voices, fetched
+    # once the first frame is up (the game looks a missing sound up again
+    # when it next plays it).
+    set(a ${ZT_WEB_ASSETS}/assets)
+    add_custom_command(OUTPUT ${page}/game.data ${page}/game.data.js ${page}/sounds.data ${page}/sounds.data.js
       COMMAND ${Python3_EXECUTABLE} ${packager} ${page}/game.data
-        --preload ${ZT_WEB_ASSETS}/assets@/game/assets ${PROJECT_SOURCE_DIR}/scenes@/game/scenes
+        --preload ${a}/art@/game/assets/art ${a}/fonts@/game/assets/fonts ${a}/audio/music@/game/assets/audio/music
+          ${PROJECT_SOURCE_DIR}/scenes@/game/scenes
         --js-output=${page}/game.data.js
+      COMMAND ${Python3_EXECUTABLE} ${packager} ${page}/sounds.data
+        --preload ${a}/audio/sfx@/game/assets/audio/sfx
+        --js-output=${page}/sounds.data.js
       DEPENDS ${scenes} ${ZT_WEB_ASSETS}/assets.stamp
       COMMENT "Packing the page's data"
       VERBATIM)
-    add_custom_target(zt_web_data ALL DEPENDS ${page}/game.data ${page}/game.data.js)
+    add_custom_target(zt_web_data ALL DEPENDS ${page}/game.data ${page}/game.data.js ${page}/sounds.data
+      ${page}/sounds.data.js)
   endif()
 endfunction()
 

@@ -137,6 +137,8 @@ test('the page draws its first frame quickly and downloads under 40 MB', async (
   served = 0;
   const firstFrame = await open(page);
   await waitFor(page, 'the main menu', onScreen(MENU));
+  // The effects and voices follow the first frame in a package of their own.
+  await page.waitForFunction(() => FS.analyzePath('/game/assets/audio/sfx/ui_bong.ogg').exists, null, { timeout: 10000 });
   const bytes = served;
   t.diagnostic(`first frame ${Math.round(firstFrame)} ms, download ${(bytes / MB).toFixed(1)} MB`);
   assert.ok(firstFrame < FIRST_FRAME_MS, `first frame after ${Math.round(firstFrame)} ms`);
