@@ -51,6 +51,7 @@ void FamilyHorror::reset() {
   invasion = 0;
   household.clear();
   brother.reset();
+  brother_read_ = Json::object();
   force_brother = false;
   creditors.clear();
   gamble_owed = 0;
@@ -81,10 +82,20 @@ Json list_json(const std::vector<T>& list, F f) {
 
 }  // namespace
 
+Json FamilyHorror::brother_save() const {
+  if (!brother) return Json::object();
+  if (brother_read_.empty()) return brother_json(brother);
+  Json out = brother_read_;
+  if (brother->name != brother_as_read_.name) out["name"] = brother->name;
+  if (brother->known != brother_as_read_.known) out["known"] = brother->known;
+  if (brother->revealed != brother_as_read_.revealed) out["revealed"] = brother->revealed;
+  return out;
+}
+
 Json FamilyHorror::to_save() const {
   return Json{{"invasion", invasion},
               {"household", list_json(household, member_json)},
-              {"brother", brother_json(brother)},
+              {"brother", brother_save()},
               {"force_brother", force_brother},
               {"creditors", list_json(creditors, creditor_json)},
               {"gamble_owed", gamble_owed},
@@ -110,8 +121,11 @@ void FamilyHorror::from_save(const Json& entry) {
   if (const Json* c = js::field(entry, "creditors"); c && c->is_array())
     for (const Json& m : *c)
       if (m.is_object()) creditors.push_back({js::s(m, "name"), js::i(m, "owed", 0), js::i(m, "days", 0)});
-  if (const Json* b = js::field(entry, "brother"); b && b->is_object() && !b->empty())
+  if (const Json* b = js::field(entry, "brother"); b && b->is_object() && !b->empty()) {
     brother = Brother{js::s(*b, "name"), js::b(*b, "known", false), js::b(*b, "revealed", false)};
+    brother_read_ = *b;
+    brother_as_read_ = *brother;
+  }
   if (const Json* a = js::field(entry, "assets"); a && a->is_object()) {
     assets.lease = js::s(*a, "lease", "you");
     assets.bike = js::s(*a, "bike", "you");
@@ -180,6 +194,7 @@ HouseholdMember FamilyHorror::_add_family(std::optional<HouseholdMember> member)
 
 Brother& FamilyHorror::_ensure_brother() {
   if (!brother) {
+    brother_read_ = Json::object();
     const auto& names = BROTHER_NAMES();
     brother = Brother{names[static_cast<std::size_t>(svc_.rng().below(static_cast<int>(names.size())))], false, false};
   }

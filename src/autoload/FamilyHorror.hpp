@@ -129,8 +129,13 @@ private:
   void chaos(int d) const;
   void myth(int d) const;
   void invade(int d);
+  Json brother_save() const;
 
   Services& svc_;
+  // The brother record as a loaded save held it, and what it read as: it
+  // is written back as it was read, with only the fields changed since.
+  Json brother_read_ = Json::object();
+  Brother brother_as_read_;
 };
 
 Json to_json(const HorrorMeters& m);

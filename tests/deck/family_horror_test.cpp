@@ -452,3 +452,25 @@ TEST_F(Family, SaveRoundTripAndDamagedEntries) {
     c.check(f);
   }
 }
+
+// A loaded brother record is written back as it was read, whatever keys it
+// lacks or carries; only what the game changes since is written anew.
+TEST_F(Family, ALoadedBrotherIsWrittenBackAsRead) {
+  const Json lacking = Json{{"name", "Pee Arm"}, {"revealed", false}};
+  const Json odd = Json{{"name", "Hia Beer"}, {"known", "yes"}, {"revealed", true}, {"mood", "smug"}};
+  for (const Json& read : {lacking, odd}) {
+    SCOPED_TRACE(read.dump());
+    Json entry = fh().to_save();
+    entry["brother"] = read;
+    fh().from_save(entry);
+    EXPECT_EQ(fh().to_save(), entry);
+  }
+  fh().from_save(Json{{"brother", lacking}});
+  fh()._ensure_brother().known = true;
+  EXPECT_EQ(fh().to_save()["brother"], (Json{{"name", "Pee Arm"}, {"known", true}, {"revealed", false}}));
+  // A brother met after a fresh start has all three.
+  fh().reset();
+  EXPECT_EQ(fh().to_save()["brother"].size(), 0u);
+  EXPECT_EQ(fh()._ensure_brother().known, false);
+  EXPECT_EQ(fh().to_save()["brother"].size(), 3u);
+}

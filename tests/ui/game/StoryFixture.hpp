@@ -103,13 +103,10 @@ public:
     if (!fresh->get<SaveManager>().load_game()) return Json();
     return fresh->get<SaveManager>().gather();
   }
-  // The save on disk holds the run in memory (the deck and the run record;
-  // the ad break counts the answered card after the answer's save, and the
-  // next save carries that), and a fresh load of it gives the file back.
-  // A load draws anew the card on show when the deck built it on the spot
-  // (a picker, a card between women, any card of an ended run). The family
-  // layer's record is left out of the load check: a loaded "brother" gains
-  // the default "known" the saved one left out.
+  // The save on disk holds the run in memory (the deck and the run record),
+  // and a fresh load of it gives the file back. A load draws anew the card
+  // on show when the deck built it on the spot (a picker, a card between
+  // women, any card of an ended run).
   ::testing::AssertionResult save_round_trips() {
     const Json now = h.svc().get<SaveManager>().gather();
     Json file = saved();
@@ -123,7 +120,6 @@ public:
     for (Json* doc : {&back, &file}) {
       if (!doc->contains("reigns")) continue;
       if (drawn_anew) (*doc)["reigns"].erase("last_card_id");
-      (*doc)["reigns"].erase("horror");
     }
     if (back != file) return ::testing::AssertionFailure() << "a fresh load of the save differs from it: " << differ(back, file);
     return ::testing::AssertionSuccess();
