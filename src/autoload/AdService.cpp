@@ -104,9 +104,14 @@ void AdService::grant(AdGrant& g) {
 
 bool AdService::note_reigns_card() {
   if (reigns_cards_since_break < INT32_MAX) ++reigns_cards_since_break;
-  if (reigns_cards_since_break < REIGNS_BREAK_EVERY) return false;
   const int64_t t = svc_.clock().unix_now();
-  if (last_break_unix > 0 && t - last_break_unix < BREAK_SPACING_SEC) return false;
+  if (reigns_cards_since_break < REIGNS_BREAK_EVERY ||
+      (last_break_unix > 0 && t - last_break_unix < BREAK_SPACING_SEC)) {
+    // The card is counted after the answer's own save: save the count too,
+    // or a game closed before the next answer loses it.
+    svc_.get<SaveManager>().autosave();
+    return false;
+  }
   reigns_cards_since_break = 0;
   last_break_unix = t;
   show_rewarded("reigns_break");

@@ -57,6 +57,7 @@ public:
   const AdGrant& last_grant() const { return last_; }
   // One answered card of the main story; true when it brought an ad break
   // (the sixth card since the last one, once 90 s have passed since it).
+  // Saves either way, so the count on disk is the count of the play.
   bool note_reigns_card();
 
   Json to_save() const;

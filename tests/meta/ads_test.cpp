@@ -183,6 +183,34 @@ TEST(Ads, TheDecksBreakComesEverySixthCardAtMostOnceIn90Seconds) {
   EXPECT_TRUE(ads.note_reigns_card());
 }
 
+// The game can end between any two cards (the window closes, the phone
+// kills the app): after a reload the next break still comes at the card it
+// would have come at without one.
+TEST(Ads, TheBreakComesAtTheSameCardAfterAReload) {
+  // One answered card as the main story goes through it: the answer's own
+  // autosave, then the screen counts the card.
+  auto answer = [](Services& s) {
+    s.get<SaveManager>().autosave();
+    return s.get<AdService>().note_reigns_card();
+  };
+  auto first_break = [&](int reload_after) {
+    test::TestServices first, later;
+    Services* s = &*first;
+    for (int card = 1; card <= 12; ++card) {
+      if (answer(*s)) return card;
+      if (card == reload_after) {
+        later->set_data_dir(first.dir());
+        EXPECT_TRUE(later->get<SaveManager>().load_game());
+        s = &*later;
+      }
+    }
+    return 0;
+  };
+  const int played = first_break(0);
+  EXPECT_EQ(played, AdService::REIGNS_BREAK_EVERY);
+  for (int reload_after : {1, 3, 5}) EXPECT_EQ(first_break(reload_after), played) << "reloaded after " << reload_after;
+}
+
 TEST(Ads, SaveEntryReadsWrongTypesAsDefaultsAndKeepsUnknownKeys) {
   test::TestServices t;
   AdService& ads = t->get<AdService>();
