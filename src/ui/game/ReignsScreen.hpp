@@ -139,6 +139,7 @@ private:
   void on_voice_played(const std::string& id);
   void refresh_badge();
   void show_continued_ending();
+  void show_end_panel(const RunEnding& ending);
   void update_visibilities();
 
   // ---- the sequences (ReignsTurn.cpp) ----

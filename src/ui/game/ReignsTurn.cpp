@@ -54,6 +54,31 @@ Color outcome_tint(const std::string& id) {
   return {1, 1, 1, 1};
 }
 
+// The endings of a run by the English title the run log keeps of them: its
+// id and its Thai title, to show a continued ended run as it ended.
+struct EndingTitle {
+  const char* id;
+  const char* title;
+  const char* title_th;
+};
+constexpr EndingTitle kEndingTitles[] = {
+    {"old_age", "ZOVREK WARRANTY EXPIRED", "ประกันzovrekหมดอายุ"},
+    {"old_age", "DIED OF OLD AGE", "ตายเพราะอายุ"},
+    {"old_age", "HE JUST… STOPPED", "เขา… หยุดเอง"},
+    {"old_age", "BODY GAVE OUT", "ร่างกายหมด"},
+    {"caught", "CAUGHT — YOUR TWO PARTNERS", "จับได้ — สองคนของคุณ"},
+    {"love", "YOU LEFT (NICELY)", "คุณไปแล้ว (สุภาพ)"},
+    {"love", "SHE LEFT FOR AUNTIE’S", "เธอไปอยู่บ้านป้า"},
+    {"chaos", "MONSOON OVERLOAD", "มรสุมล้น"},
+    {"buffalo", "THE BUFFALO WAS NEVER REAL", "ควายไม่มีอยู่จริง"},
+};
+
+const EndingTitle* ending_titled(const std::string& title) {
+  for (const EndingTitle& e : kEndingTitles)
+    if (title == e.title) return &e;
+  return nullptr;
+}
+
 std::string ending_scene(const std::string& id, bool as_wife) {
   if (id == "chaos") return "bad";
   if (id == "love") return "staircase";
@@ -268,22 +293,27 @@ Task<> ReignsScreen::run_mixed_minigame() {
 
 // ---- the end of a run ---------------------------------------------------------
 
-Task<> ReignsScreen::show_ending(RunEnding e) {
-  Services& svc = services();
-  DemandDeck& d = deck();
+void ReignsScreen::show_end_panel(const RunEnding& e) {
   clear_choices();
   clear_stage_text();
   set_ask_visible(false);
   hide_beat();
   if (ComicStage* s = stage_.get()) s->clear_emotion();
   end_panel->show();
-  end_title->set_text(Fonts::safe_text(e.title_th + "\n" + e.title));
+  end_title->set_text(Fonts::safe_text(e.title_th.empty() ? e.title : e.title_th + "\n" + e.title));
   end_title->add_color_override("font_color", {1.0f, 0.55f, 0.45f, 1});
+  const DemandDeck& d = deck();
   const int age = e.meters.age > 0 ? e.meters.age : d.age;
   const int turns = e.day > 0 ? e.day : d.day;
-  end_body->set_text(Fonts::safe_text(strf("%s\n\n%s\n\nคุณอายุ %d · เล่นไป %d ตา\nEnded at %d after %d turns.",
-                                           e.body_th.c_str(), e.body.c_str(), age, turns, age, turns)));
+  const std::string story = e.body_th.empty() && e.body.empty() ? std::string() : e.body_th + "\n\n" + e.body + "\n\n";
+  end_body->set_text(Fonts::safe_text(
+      story + strf("คุณอายุ %d · เล่นไป %d ตา\nEnded at %d after %d turns.", age, turns, age, turns)));
   again_btn->set_text(LocaleManager::t("Play again", "เล่นอีก"));
+}
+
+Task<> ReignsScreen::show_ending(RunEnding e) {
+  Services& svc = services();
+  show_end_panel(e);
   svc.get<AudioBus>().play_ending_audio(e.id);
   const std::string scene = ending_scene(e.id, svc.get<GameState>().play_as_wife);
   co_await play_scene(scene);
@@ -291,8 +321,9 @@ Task<> ReignsScreen::show_ending(RunEnding e) {
 }
 
 void ReignsScreen::show_continued_ending() {
-  // The run ended before it was saved and continued: its ending comes back
-  // from the run log, its figures from the deck.
+  // The run ended before it was saved and continued: it shows its end as it
+  // did when it came, its ending found from the run log's entry of it, its
+  // figures from the deck.
   DemandDeck& d = deck();
   GameState& gs = services().get<GameState>();
   RunEnding e;
@@ -300,21 +331,20 @@ void ReignsScreen::show_continued_ending() {
   e.title_th = "จบแล้ว";
   for (const LogEntry& entry : gs.log_entries)
     if (entry.kind == "reigns") {
+      const EndingTitle* known = ending_titled(entry.title);
+      e.id = known ? known->id : "";
       e.title = entry.title;
-      e.title_th.clear();
+      e.title_th = known ? known->title_th : "";
       e.body = entry.body;
       e.body_th = entry.body_th;
       break;
     }
-  clear_choices();
-  set_ask_visible(false);
-  hide_beat();
-  end_panel->show();
-  end_title->set_text(Fonts::safe_text(e.title_th.empty() ? e.title : e.title_th + "\n" + e.title));
-  end_title->add_color_override("font_color", {1.0f, 0.55f, 0.45f, 1});
-  std::string body = e.body_th.empty() && e.body.empty() ? std::string() : e.body_th + "\n\n" + e.body + "\n\n";
-  end_body->set_text(Fonts::safe_text(
-      body + strf("คุณอายุ %d · เล่นไป %d ตา\nEnded at %d after %d turns.", d.age, d.day, d.age, d.day)));
+  e.day = d.day;
+  e.meters.age = d.age;
+  if (e.id.empty())
+    show_end_panel(e);
+  else
+    ending_ = start(show_ending(std::move(e)));
 }
 
 // ---- the woman pick -------------------------------------------------------------

@@ -202,6 +202,45 @@ TEST(StoryInput, ContinuingAnEndedRunShowsItsEndWithPlayAgain) {
   EXPECT_TRUE(s->tip_flag());
 }
 
+// An ended run continued from its save shows the end panel it showed when
+// it ended, both titles and its scene included.
+TEST(StoryInput, AContinuedEndedRunShowsTheEndItEndedWith) {
+  std::string title, body;
+  StoryFixture played(test::kWide);
+  ASSERT_TRUE(played.open_new_run()) << played.h.error();
+  played.buffs().activate(ComfortBuffs::KIND_SPEED, 3600);
+  DemandDeck& d = played.deck();
+  for (int turns = 0; !d.run_over && turns < 60; ++turns) {
+    if (d.last_card.id == "pick_woman") {
+      ASSERT_TRUE(played.h.click("SelectBtn0"));
+      ASSERT_TRUE(played.h.click("ChooseBtn"));
+      ASSERT_TRUE(played.settle());
+      continue;
+    }
+    d.chaos = std::max(d.chaos, 97);
+    ASSERT_TRUE(played.answer("no"));
+  }
+  ASSERT_TRUE(d.run_over);
+  ASSERT_TRUE(played.screen->ending_playing());
+  title = played.h.shown_text("EndTitle");
+  body = played.h.shown_text("EndBody");
+  ASSERT_NE(title.find('\n'), std::string::npos) << "a Thai and an English title: " << title;
+
+  StoryFixture later(test::kWide);
+  std::filesystem::copy_file(played.h.svc().get<SaveManager>().SAVE_PATH(),
+                             later.h.svc().get<SaveManager>().SAVE_PATH());
+  ASSERT_TRUE(later.h.svc().get<SaveManager>().load_game());
+  ReignsScreen* s = later.open();
+  ASSERT_TRUE(s) << later.h.error();
+  EXPECT_TRUE(shows(later, "EndPanel"));
+  EXPECT_EQ(later.h.shown_text("EndTitle"), title);
+  EXPECT_EQ(later.h.shown_text("EndBody"), body);
+  EXPECT_TRUE(s->ending_playing()) << "the ending's scene plays";
+  ASSERT_TRUE(later.h.click("AgainBtn"));
+  EXPECT_FALSE(s->ending_playing());
+  EXPECT_FALSE(later.deck().run_over);
+}
+
 TEST(StoryInput, ClassicSaysPlainlyWhileItsScreenIsMissing) {
   StoryFixture f(test::kWide);
   f.h.svc().get<ModeManager>().start_mode("main_story");
