@@ -245,12 +245,16 @@ void Connect4Game::fit_board() {
   const float bw = std::clamp(across, 18.f, side + 8);
   const float bh = compact ? 30.f : 36.f;
   const int font = side_ < 28 ? 12 : compact ? 14 : 16;
-  if (drop_row_) drop_row_->add_constant_override("separation", static_cast<int>(s));
+  float shown = bw;  // a button is never narrower than its own label and rims
   for (Button* b : drops_)
     if (b) {
       b->set_custom_minimum_size({bw, bh});
       b->add_font_size_override("font_size", font);
+      shown = std::max(shown, std::ceil(b->minimum_size().x));
     }
+  // Each button sits centred over its column: the row's gaps make up for
+  // the buttons being wider or narrower than the holes.
+  if (drop_row_) drop_row_->add_constant_override("separation", static_cast<int>(side + s - shown));
   for (auto& col : holes_)
     for (Control* hole : col)
       if (hole) hole->set_custom_minimum_size({side, side});

@@ -26,6 +26,29 @@ constexpr const char* kFiller = "Suspicious silence";
 constexpr const char* kLetters[3] = {"A", "B", "C"};
 constexpr Color kLetterColors[3] = {{0.3f, 0.75f, 1.0f, 1}, {1.0f, 0.75f, 0.3f, 1}, {0.85f, 0.45f, 1.0f, 1}};
 constexpr Color kTimerColor{1.0f, 0.9f, 0.45f, 1};
+constexpr int kTimerSize = 26;
+
+// The timer line: one line, at its size where that fits, else at the
+// largest size that keeps it on one line at its width (a phone's).
+class TimerLine : public Label {
+public:
+  explicit TimerLine(std::string name) : Label(std::move(name)) { set_autowrap(true); }
+  void pre_layout() override {
+    const float w = size().x;
+    if (w <= 0 || (w == fitted_width_ && text() == fitted_text_)) return;
+    fitted_width_ = w;
+    fitted_text_ = text();
+    for (int font = kTimerSize;; --font) {
+      add_font_size_override("font_size", font);
+      if (font <= kSmallest || line_count() <= 1) break;
+    }
+  }
+
+private:
+  static constexpr int kSmallest = 12;
+  float fitted_width_ = 0;
+  std::string fitted_text_;
+};
 
 }  // namespace
 
@@ -81,11 +104,10 @@ void InvestigateGame::build_ui(const std::string& prompt) {
   timer_panel->add_style_override(
       "panel", MiniGameChrome::panel_style({0.22f, 0.08f, 0.06f, 0.92f}, {1.0f, 0.45f, 0.3f, 1}, 14));
   timer_panel->set_mouse_filter(MouseFilter::Ignore);
-  timer_ = timer_panel->add<Label>("Timer");
+  timer_ = timer_panel->add<TimerLine>("Timer");
   timer_->set_h_align(HAlign::Center);
-  timer_->set_autowrap(true);
   fonts.apply_to_control(timer_, true);
-  timer_->add_font_size_override("font_size", 26);
+  timer_->add_font_size_override("font_size", kTimerSize);
   timer_->add_color_override("font_color", kTimerColor);
   timer_->set_mouse_filter(MouseFilter::Ignore);
   refresh_timer();

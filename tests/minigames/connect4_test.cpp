@@ -214,11 +214,21 @@ TEST_P(Connect4Test, TheBoardFitsItsFrameCentredWithHolesBetween14And56) {
   const Rect2 d0 = g->drop_button(0)->global_rect(), d6 = g->drop_button(6)->global_rect();
   EXPECT_GE(d0.pos.x, 0);
   EXPECT_LE(d6.pos.x + d6.size.x, GetParam().w);
+  // Each drop button stands centred over its column, at either size.
+  auto centred = [&] {
+    for (int col = 0; col < Connect4Board::COLS; ++col) {
+      const Rect2 d = g->drop_button(col)->global_rect(), hole = g->hole(col, 0)->global_rect();
+      EXPECT_NEAR(d.pos.x + d.size.x / 2, hole.pos.x + hole.size.x / 2, 1.0f) << "column " << col;
+      EXPECT_LE(d.size.x, hole.size.x + 8) << "column " << col;
+    }
+  };
+  centred();
   // A bigger window refits the board; on a large one the holes stop at 56.
   h.resize({1920, 1200});
   h.frames(2);
   EXPECT_EQ(g->hole_side(), 56);
   EXPECT_EQ(g->hole(0, 0)->size().x, 56);
+  centred();
 }
 
 ZT_AT_GOLDEN_SIZES(Connect4Test);

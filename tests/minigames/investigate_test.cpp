@@ -47,6 +47,7 @@ TEST_P(InvestigateTest, TheTrueClueWinsAndTheTimerReddensFromThreeSeconds) {
   EXPECT_EQ(h.shown_text("ClueABtn"), "A\n" + g->clues()[g->order()[0]]);
   EXPECT_EQ(h.shown_text("ClueCBtn"), "C\n" + g->clues()[g->order()[2]]);
   EXPECT_EQ(h.compare_golden("investigate_start"), "");
+  EXPECT_EQ(g->timer()->line_count(), 1) << "the timer on one line";
 
   h.run(4.9);
   EXPECT_NE(g->timer()->theme_color("font_color"), kRed);
