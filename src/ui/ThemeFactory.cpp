@@ -46,6 +46,17 @@ std::shared_ptr<Theme> ThemeFactory::make(Services& svc) {
   theme->set_style("PanelContainer", "panel", panel);
   theme->set_style("Panel", "panel", panel);
 
+  // Text fields: dark wells in the panels, a brighter rim while typing.
+  for (bool focus : {false, true}) {
+    auto well = std::make_shared<StyleBox>();
+    well->bg = {0.02f, 0.05f, 0.07f, 1};
+    well->border_color = focus ? Color{1, 0.78f, 0.3f, 1} : Color{0.3f, 0.6f, 0.55f, 1};
+    well->set_border(focus ? 2 : 1);
+    well->set_radius(8);
+    well->set_margins(10, 6);
+    theme->set_style("LineEdit", focus ? "focus" : "normal", well);
+  }
+
   if (regular) theme->set_default_font(regular);
   theme->set_default_font_size(18);
 

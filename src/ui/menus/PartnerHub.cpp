@@ -22,22 +22,6 @@ using namespace platform;
 namespace {
 constexpr const char* kMainMenu = "scenes/menus/main_menu";
 constexpr const char* kNotSaved = " · The login could not be saved on this device.";
-
-// The text fields: dark wells in the panels, a brighter rim while typing.
-std::shared_ptr<Theme> field_theme() {
-  auto theme = std::make_shared<Theme>();
-  const bool focus_states[] = {false, true};
-  for (bool focus : focus_states) {
-    auto well = std::make_shared<StyleBox>();
-    well->bg = {0.02f, 0.05f, 0.07f, 1};
-    well->border_color = focus ? Color{1, 0.78f, 0.3f, 1} : Color{0.3f, 0.6f, 0.55f, 1};
-    well->set_border(focus ? 2 : 1);
-    well->set_radius(8);
-    well->set_margins(10, 6);
-    theme->set_style("LineEdit", focus ? "focus" : "normal", well);
-  }
-  return theme;
-}
 }  // namespace
 
 SystemBrowser::SystemBrowser() {
@@ -61,7 +45,6 @@ void install_account_pump(Services& svc) {
 }
 
 void PartnerHub::on_ready() {
-  set_theme(field_theme());
   install_account_pump(services());
   AccountService& account = services().get<AccountService>();
   listen(account.request_finished,
