@@ -802,6 +802,10 @@ const SceneKind* SceneScripts::kind(std::string_view kind) {
   return nullptr;
 }
 
+namespace {
+constexpr int kBeatCaptionSlot = 2;
+}  // namespace
+
 std::vector<Step> SceneScripts::leave_story(const LeaveRecord& record) {
   std::string title = record.story_title.value_or("");
   if (title.empty()) title = LeaveStories::title_for(record.reason.value_or(""));
@@ -838,7 +842,10 @@ std::vector<Step> SceneScripts::leave_story(const LeaveRecord& record) {
       out.push_back(wife(swapped ? "cheer" : "wave"));
     else
       out.push_back(man(swapped ? "wide" : "hurt"));
-    if (!beat.float_caption.empty()) out.push_back(floats(beat.float_caption, buffalo_beat ? "green" : "lilac"));
+    // The beats' captions take a slot of their own: the first comes at the
+    // same moment as the title, and the swap's with the newcomer's caption.
+    if (!beat.float_caption.empty())
+      out.push_back(floats(beat.float_caption, buffalo_beat ? "green" : "lilac", kBeatCaptionSlot));
     out.push_back(says(who, beat.en, beat.th, 1.85));
   }
   out.push_back(second_woman_off());

@@ -489,6 +489,26 @@ TEST_F(AnimatorTest, AScreenFreedMidSceneTakesTheSceneWithIt) {
   EXPECT_TRUE(late.done());
 }
 
+// Captions that float at the same moment of a break-up story (nothing that
+// takes time between them) never share a slot, so they never overlap: the
+// title and the first beat's caption, the newcomer's "NEW WOMAN" (slot 0,
+// floated by the swap) and the swap beat's caption.
+TEST(SceneLibrary, ABreakUpStoryNeverFloatsTwoCaptionsInOneSlotAtOnce) {
+  for (const char* reason : {"dump", "switch", "bar_upgrade", "kerb", "broke", "love", "ex_swap"}) {
+    SCOPED_TRACE(reason);
+    LeaveRecord r = ploy_leaves("ploy");
+    r.new_name = "Mint";
+    r.new_cast = "mint";
+    std::set<int> taken;
+    for (const Step& step : SceneScripts::leave_story(LeaveStories::stamp(r, reason, 50))) {
+      if (step.op == StepOp::Says || step.op == StepOp::Wait) taken.clear();
+      if (step.op != StepOp::Float && step.op != StepOp::LeaveForProspect) continue;
+      const int slot = step.op == StepOp::Float ? step.n : 0;
+      EXPECT_TRUE(taken.insert(slot).second) << "slot " << slot << " twice, at " << step.a;
+    }
+  }
+}
+
 TEST(SceneLibrary, EveryClipAndSoundItNamesIsInTheSoundSet) {
   std::vector<std::vector<Step>> all;
   for (const SceneScript& s : SceneScripts::all()) all.push_back(s.steps);
