@@ -1,9 +1,9 @@
 #include "platform/Texture.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <system_error>
+
+#include "platform/PictureFiles.hpp"
 
 namespace zt::platform {
 
@@ -24,47 +24,6 @@ uint64_t tint_key(Color c) {
 constexpr uint64_t kOtherSizeFrames = 90;
 
 std::size_t bytes_of(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u; }
-
-// Half the size (2 x 2 pixels averaged), as ARGB8888, from any 24- or
-// 32-bit surface with 8-bit channels.
-SDL_Surface* halved(SDL_Surface* src) {
-  SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, src->w / 2, src->h / 2, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!half) return nullptr;
-  const SDL_PixelFormat* f = src->format;
-  const int bpp = f->BytesPerPixel;
-  const int rs = f->Rshift, gs = f->Gshift, bs = f->Bshift, as = f->Ashift;
-  const bool alpha = f->Amask != 0;
-  auto px = [&](const uint8_t* p) {
-    return bpp == 4 ? *reinterpret_cast<const uint32_t*>(p)
-                    : static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16;
-  };
-  for (int y = 0; y < half->h; ++y) {
-    const uint8_t* r0 = static_cast<const uint8_t*>(src->pixels) + static_cast<std::ptrdiff_t>(2 * y) * src->pitch;
-    const uint8_t* r1 = r0 + src->pitch;
-    auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(half->pixels) + static_cast<std::ptrdiff_t>(y) * half->pitch);
-    for (int x = 0; x < half->w; ++x) {
-      const uint32_t q[4] = {px(r0 + 2 * x * bpp), px(r0 + (2 * x + 1) * bpp), px(r1 + 2 * x * bpp),
-                             px(r1 + (2 * x + 1) * bpp)};
-      auto avg = [&](int shift) {
-        uint32_t sum = 2;
-        for (uint32_t v : q) sum += (v >> shift) & 255;
-        return sum / 4;
-      };
-      out[x] = (alpha ? avg(as) : 255u) << 24 | avg(rs) << 16 | avg(gs) << 8 | avg(bs);
-    }
-  }
-  return half;
-}
-
-bool all_opaque(SDL_Surface* s) {
-  if (!s->format->Amask) return true;
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] & s->format->Amask) != s->format->Amask) return false;
-  }
-  return true;
-}
 
 // The tint multiplied into every pixel of an ARGB8888 surface, channels
 // clamped (a tint above 1 brightens).
@@ -116,18 +75,24 @@ std::string TextureCache::key(const std::filesystem::path& path) const {
 
 bool TextureCache::cached(const std::filesystem::path& path) const { return by_path_.count(key(path)) > 0; }
 
-SDL_Surface* TextureCache::decode(const std::string& file) {
-  SDL_Surface* raw = IMG_Load(file.c_str());
-  if (!raw) return nullptr;
-  const SDL_PixelFormat* f = raw->format;
-  // Kept as decoded when it is 8-bit RGB or RGBA (halved straight from
-  // there, with no full-size copy beside it); anything else made ARGB.
-  if ((f->BytesPerPixel == 3 || f->BytesPerPixel == 4) && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0 &&
-      (f->Amask == 0 || f->Aloss == 0) && !SDL_MUSTLOCK(raw))
-    return raw;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(raw);
-  return argb;
+SDL_Surface* TextureCache::decode(const std::string& file) { return decode_picture(file); }
+
+std::string TextureCache::half_copy_of(const std::string& file) const {
+  if (half_from_.empty()) return {};
+  std::filesystem::path rel = std::filesystem::path(file).lexically_relative(half_from_);
+  if (rel.empty() || *rel.begin() == "..") return {};
+  std::filesystem::path half = half_to_ / rel;
+  // A copy older than its picture is out of date and not used.
+  std::error_code ec, ec2;
+  auto made = std::filesystem::last_write_time(half, ec);
+  auto full = std::filesystem::last_write_time(file, ec2);
+  if (ec || ec2 || made < full) return {};
+  return half.string();
+}
+
+void TextureCache::set_half_copies(std::filesystem::path pictures, std::filesystem::path copies) {
+  half_from_ = pictures.empty() ? pictures : pictures.lexically_normal();
+  half_to_ = copies.lexically_normal();
 }
 
 const Texture* TextureCache::load(const std::filesystem::path& path) {
@@ -137,20 +102,35 @@ const Texture* TextureCache::load(const std::filesystem::path& path) {
   if (it != by_path_.end()) return it->second.get();
   std::error_code ec;
   if (!renderer_ || !std::filesystem::is_regular_file(k, ec)) return nullptr;
-  SDL_Surface* surf = decode(k);
-  if (!surf) return nullptr;
+  // With a half-size copy nothing is decoded yet: the size comes from the
+  // picture's header, and the copy's lack of an alpha channel tells an
+  // opaque picture. The first frame decodes the size it draws.
   auto t = std::make_unique<Texture>();
-  t->w = surf->w;
-  t->h = surf->h;
   t->path = k;
-  t->opaque = all_opaque(surf);
-  for (int w = surf->w, h = surf->h; w / 2 >= 32 && h / 2 >= 32; w /= 2, h /= 2) ++t->halvings;
+  SDL_Surface* surf = nullptr;
+  int hw = 0, hh = 0;
+  bool full_alpha = true, half_alpha = true;
+  std::string half = half_copy_of(k);
+  if (!half.empty() && png_header(k, t->w, t->h, full_alpha) && png_header(half, hw, hh, half_alpha) &&
+      hw == t->w / 2 && hh == t->h / 2) {
+    t->half_path = half;
+    t->opaque = !half_alpha;
+  } else {
+    surf = decode(k);
+    if (!surf) return nullptr;
+    t->w = surf->w;
+    t->h = surf->h;
+    t->opaque = all_opaque(surf);
+  }
+  for (int w = t->w, h = t->h; w / 2 >= 32 && h / 2 >= 32; w /= 2, h /= 2) ++t->halvings;
   t->cache_ = this;
   const Texture* out = t.get();
   by_path_.emplace(k, std::move(t));
   // Kept for the copies its first frames make.
-  keep_pixels(*out, 0, surf);
-  trim(nullptr);
+  if (surf) {
+    keep_pixels(*out, 0, surf);
+    trim(nullptr);
+  }
   return out;
 }
 
@@ -186,6 +166,12 @@ SDL_Surface* TextureCache::pixels_of(const Texture& t, int level) {
   if (from != pixels_.end()) {
     cur = from->second.surf;
     at = from->first.second;
+  } else if (level >= 1 && !t.half_path.empty() && (cur = decode(t.half_path))) {
+    at = 1;
+    if (level == 1) {
+      keep_pixels(t, 1, cur);
+      return cur;
+    }
   } else {
     cur = decode(t.path);
     if (!cur) return nullptr;

@@ -46,6 +46,9 @@ struct Texture {
   int w = 0;
   int h = 0;
   std::string path;
+  // The half-size copy made by the build (see PictureFiles.hpp), read
+  // instead of the picture for any size at or below half; empty when none.
+  std::string half_path;
   // Every pixel is fully opaque (drawn as a plain copy when untinted).
   bool opaque = false;
   // Number of halved sizes (half, quarter, ...) down to 32 px on the short
@@ -87,6 +90,10 @@ public:
   // Folder that relative paths resolve against (default: the working folder).
   void set_root(std::filesystem::path root) { root_ = std::move(root); }
   const std::filesystem::path& root() const { return root_; }
+  // Pictures under `pictures` have half-size copies at the same relative
+  // paths under `copies` (a copy missing or older than its picture is not
+  // used). An empty `pictures` turns the copies off.
+  void set_half_copies(std::filesystem::path pictures, std::filesystem::path copies);
 
   // ---- memory ----
   static constexpr std::size_t kDefaultBudget = 64u << 20;
@@ -162,6 +169,7 @@ private:
   SDL_Texture* make_copy(const Texture& t, int level, uint64_t tint);
   SDL_Surface* pixels_of(const Texture& t, int level);
   SDL_Surface* decode(const std::string& file);
+  std::string half_copy_of(const std::string& file) const;
   void keep_pixels(const Texture& t, int level, SDL_Surface* s);
   void drop_pixels(std::map<std::pair<const Texture*, int>, Pixels>::iterator it);
   void trim(const Copy* keep);
@@ -169,6 +177,7 @@ private:
 
   SDL_Renderer* renderer_;
   std::filesystem::path root_;
+  std::filesystem::path half_from_, half_to_;
   std::map<std::string, std::unique_ptr<Texture>> by_path_;
   std::list<Copy> copies_;  // most recently drawn first
   CopyIndex by_key_;

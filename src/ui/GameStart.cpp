@@ -13,6 +13,7 @@
 #include "platform/MainLoop.hpp"
 #include "platform/SceneTree.hpp"
 #include "platform/Screens.hpp"
+#include "platform/Texture.hpp"
 #include "platform/Widgets.hpp"
 #include "platform/input/Input.hpp"
 #include "ui/AudioSetup.hpp"
@@ -46,6 +47,9 @@ std::unique_ptr<Node> make_splash_screen(Services& svc) {
 
 void start_game(AppContext& app) {
   Services& svc = app.svc;
+  // The build's half-size copies of the art, beside it.
+  const std::filesystem::path& art = svc.get<Art>().root();
+  if (TextureCache* textures = app.tree.textures()) textures->set_half_copies(art, art.parent_path() / "art_1x");
   svc.get<SaveManager>().remove_stale_temp();
   svc.get<DevMode>().start(DevMode::query_from_args(app.options.args));
   app.tree.set_default_theme(ThemeFactory::make(svc));
