@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -13,9 +15,9 @@
 #include <mutex>
 #include <optional>
 #include <iterator>
-#include <fstream>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace zt::platform {
@@ -34,15 +36,6 @@ Mix_Chunk* load_chunk(const std::string& path) {
   return c;
 }
 
-// Decodes a file already read into memory.
-Mix_Chunk* decode_chunk(const std::vector<Uint8>& bytes) {
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return nullptr;
-  Mix_Chunk* c = Mix_LoadWAV_RW(rw, 0);
-  SDL_RWclose(rw);
-  return c;
-}
-
 // WAV ("RIFF....WAVE"), Ogg ("OggS") or MP3 (an ID3 tag or a frame sync).
 bool looks_like_sound(const std::vector<Uint8>& b) {
   auto at = [&](std::size_t i, const char* magic) {
@@ -55,19 +48,19 @@ bool looks_like_sound(const std::vector<Uint8>& b) {
   return b.size() >= 2 && b[0] == 0xFF && (b[1] & 0xE0) == 0xE0;
 }
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::vector<Uint8>> read_file(const std::string& path) {
-  // One read of the known size: a byte-by-byte stream copy of the whole
-  // sound set took a noticeable slice of the start-up.
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size <= 0) return std::nullopt;
-  std::vector<Uint8> bytes(static_cast<std::size_t>(size));
-  in.seekg(0);
-  in.read(reinterpret_cast<char*>(bytes.data()), size);
-  if (in.gcount() != size) return std::nullopt;
-  return bytes;
+// Whether the file opens like a sound. Only its first bytes are read, with
+// no read-ahead, so checking the whole sound set costs next to nothing even
+// when it is not in the file cache.
+bool starts_like_sound(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
+  std::vector<Uint8> head(12);
+  const ssize_t n = ::read(fd, head.data(), head.size());
+  ::close(fd);
+  if (n <= 0) return false;
+  head.resize(static_cast<std::size_t>(n));
+  return looks_like_sound(head);
 }
 
 // A chunk we made from our own buffer (a resampled copy).
@@ -92,10 +85,11 @@ struct SdlAudioBackend::Impl {
   Uint16 fmt = 0;
   int chans = 0;
 
-  // Preloading reads each file into memory (they are small while encoded);
-  // an effect is decoded on its first play and kept, a voice clip is
-  // decoded for each play, so start-up stays quick and light.
-  std::unordered_map<std::string, std::vector<Uint8>> files;
+  // Preloading only checks that each file starts like a sound; an effect is
+  // read and decoded on its first play and kept, a voice clip is read and
+  // decoded for each play, so start-up reads next to nothing and holds no
+  // sound it has not played.
+  std::unordered_set<std::string> files;
   std::unordered_map<std::string, Mix_Chunk*> chunks;  // decoded once, kept
   std::map<std::pair<std::string, int>, Owned> pitched;  // per file and pitch in hundredths
   Mix_Chunk* voice_loaded = nullptr;                     // a clip not in the cache, loaded for this play
@@ -110,22 +104,14 @@ struct SdlAudioBackend::Impl {
   Mix_Chunk* chunk_for(const std::string& path) {
     auto it = chunks.find(path);
     if (it != chunks.end()) return it->second;
-    Mix_Chunk* c = nullptr;
-    if (auto f = files.find(path); f != files.end()) {
-      c = decode_chunk(f->second);
-      files.erase(f);
-    } else {
-      c = load_chunk(path);
-    }
+    files.erase(path);
+    Mix_Chunk* c = load_chunk(path);
     if (c) chunks.emplace(path, c);
     return c;
   }
 
   // A voice clip for one play (the caller frees it).
-  Mix_Chunk* voice_for(const std::string& path) {
-    if (auto f = files.find(path); f != files.end()) return decode_chunk(f->second);
-    return load_chunk(path);
-  }
+  Mix_Chunk* voice_for(const std::string& path) { return load_chunk(path); }
 
   Owned resample(Mix_Chunk* src, double pitch) {
     Owned out;
@@ -231,12 +217,10 @@ bool SdlAudioBackend::preload(const std::string& path) {
   Impl& m = *impl_;
   if (!m.open) return exists(path);
   if (m.chunks.count(path) || m.files.count(path)) return true;
-  auto bytes = read_file(path);
-  if (!bytes) return false;
   // Only sound counts as a stream: a file that does not start like WAV, Ogg
   // or MP3 is not kept.
-  if (!looks_like_sound(*bytes)) return false;
-  m.files.emplace(path, std::move(*bytes));
+  if (!starts_like_sound(path)) return false;
+  m.files.insert(path);
   return true;
 }
 
