@@ -1,11 +1,12 @@
 #include "platform/Canvas.hpp"
 
-#include "platform/Texture.hpp"
-
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/SoftRaster.hpp"
+#include "platform/SoftTurn.hpp"
+#include "platform/Texture.hpp"
 #include "platform/text/TextEngine.hpp"
 
 namespace zt::platform {
@@ -421,7 +422,105 @@ void Canvas::draw_texture(const Texture& t, Rect2 src, Rect2 dst, Color tint) {
   const int level = t.level_for(t.w * per_x, t.h * per_y, scale);
   bool baked = false;
   SDL_Texture* tex = t.cache_->copy_for(t, level, c, baked);
-  blit(tex, {src.pos * scale, src.size * scale}, dst, baked ? Color{} : c);
+  const Rect2 at{src.pos * scale, src.size * scale};
+  const Color drawn = baked ? Color{} : c;
+  if (soft_window_ && turned_copies_) {
+    // The copy's pixels follow from the picture, its size and the tint
+    // baked in.
+    uint32_t tint = 0;
+    if (baked) {
+      const float parts[4] = {c.r, c.g, c.b, c.a};
+      for (float f : parts) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &f, sizeof bits);
+        tint = tint * 16777619u ^ bits;
+      }
+    }
+    if (soft_copy(&t, tint + static_cast<uint32_t>(level), tex, at, dst, drawn)) return;
+  }
+  blit(tex, at, dst, drawn);
+}
+
+bool Canvas::turn_of(Rect2 src, Rect2 dst, Turn& out) const {
+  const float sx = std::hypot(xform_.a, xform_.b), sy = std::hypot(xform_.c, xform_.d);
+  if (!(sx > 0 && sy > 0 && std::fabs(xform_.a * xform_.c + xform_.b * xform_.d) <= 1e-4f * sx * sy)) return false;
+  const Vec2 centre = xform_.apply(dst.center());
+  const float w = dst.size.x * sx, h = dst.size.y * sy;
+  out.dst = {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+  out.src = {static_cast<int>(src.pos.x), static_cast<int>(src.pos.y), static_cast<int>(src.size.x),
+             static_cast<int>(src.size.y)};
+  out.degrees = std::atan2(xform_.b, xform_.a) * 57.29577951308232;
+  out.flip = xform_.det() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+  return true;
+}
+
+bool Canvas::soft_copy(const void* picture, uint32_t tint, SDL_Texture* tex, Rect2 src, Rect2 dst, Color c) {
+  if (!tex || !box_cache_ || dst.empty()) return false;
+  // No brightening; a tint only on an upright copy, the way the renderer
+  // takes it (in bytes).
+  if (c.r > 1 || c.g > 1 || c.b > 1 || c.a > 1 || c.a <= 0) return false;
+  const Color cc = clamp01(c);
+  const SDL_Color mod{to_byte(cc.r), to_byte(cc.g), to_byte(cc.b), to_byte(cc.a)};
+  const bool tinted = (mod.r & mod.g & mod.b & mod.a) != 255;
+  const bool upright = xform_.axis_aligned() && xform_.a > 0 && xform_.d > 0;
+  if (tinted && !upright) return false;
+  Turn turn;
+  if (upright) {
+    const Rect2 s = xform_.bounds(dst);
+    turn.dst = {s.pos.x, s.pos.y, s.size.x, s.size.y};
+    turn.src = {static_cast<int>(src.pos.x), static_cast<int>(src.pos.y), static_cast<int>(src.size.x),
+                static_cast<int>(src.size.y)};
+  } else {
+    if (!turn_of(src, dst, turn)) return false;
+    const int quarter = static_cast<int>(turn.degrees / 90);
+    if (quarter == turn.degrees / 90) return false;
+  }
+  Uint32 format = 0;
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(tex, &format, nullptr, &tw, &th) != 0 || format != SDL_PIXELFORMAT_ARGB8888) return false;
+  float rsx = 1, rsy = 1;
+  SDL_RenderGetScale(renderer_, &rsx, &rsy);
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer_, &view);
+  if (rsx != 1 || rsy != 1 || view.x != 0 || view.y != 0) return false;
+  // The rectangles as the renderer takes them.
+  const SDL_Rect whole{0, 0, tw, th};
+  SDL_Rect from{};
+  if (!SDL_IntersectRect(&turn.src, &whole, &from)) return false;
+  const SDL_Rect at{static_cast<int>(turn.dst.x), static_cast<int>(turn.dst.y), static_cast<int>(turn.dst.w),
+                    static_cast<int>(turn.dst.h)};
+  if (at.w <= 0 || at.h <= 0) return false;
+  // An upright copy at its own size is already a fast blit.
+  if (upright && at.w == from.w && at.h == from.h) return false;
+  TurnedCopies::Key key;
+  key.picture = picture;
+  key.texture = tex;
+  key.tint = tint;
+  key.src = from;
+  key.w = upright ? from.w : at.w;
+  key.h = upright ? from.h : at.h;
+  SoftTargetOut soft;
+  if (!soft_target(soft)) return false;
+  if (upright && (at.x < soft.target.cx0 || at.y < soft.target.cy0 || at.x + at.w > soft.target.cx1 ||
+                  at.y + at.h > soft.target.cy1))
+    return false;  // cut by the clip: left to the renderer's own cutting
+  const TurnedCopies::Copy* copy = turned_copies_->get(renderer_, key, box_cache_->frame());
+  if (!copy) return false;
+  const bool locked = SDL_MUSTLOCK(soft.surface) && SDL_LockSurface(soft.surface) == 0;
+  bool drawn = false;
+  if (!SDL_MUSTLOCK(soft.surface) || locked) {
+    if (locked) soft.target.pixels = static_cast<uint8_t*>(soft.surface->pixels);
+    if (upright) {
+      drawn = raster::scaled_blend(soft.target, copy->px.data(), copy->w, copy->h, copy->w, at, mod);
+    } else {
+      const SDL_FPoint centre{turn.dst.w / 2.0f, turn.dst.h / 2.0f};
+      drawn = raster::turned_blend(soft.target, copy->px.data(), copy->w, copy->h, copy->w, at, turn.degrees, centre,
+                                   turn.flip == SDL_FLIP_VERTICAL);
+    }
+  }
+  if (locked) SDL_UnlockSurface(soft.surface);
+  if (drawn && tinted) ++stats_.tinted_blits;
+  return drawn;
 }
 
 void Canvas::draw_texture(SDL_Texture* tex, Rect2 src, Rect2 dst, Color tint) { blit(tex, src, dst, tint * modulate_); }
@@ -460,19 +559,11 @@ void Canvas::blit(SDL_Texture* tex, Rect2 src, Rect2 dst, Color c) {
     // Turned (perhaps scaled or mirrored too) but not sheared: a turned copy,
     // filtered, so letters and edges keep whole strokes instead of the
     // broken, stepped ones of unfiltered triangles.
-    const float sx = std::hypot(xform_.a, xform_.b), sy = std::hypot(xform_.c, xform_.d);
-    if (sx > 0 && sy > 0 && std::fabs(xform_.a * xform_.c + xform_.b * xform_.d) <= 1e-4f * sx * sy) {
-      const Vec2 centre = xform_.apply(dst.center());
-      const float w = dst.size.x * sx, h = dst.size.y * sy;
-      const SDL_FRect fr{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-      const SDL_Rect sr{static_cast<int>(src.pos.x), static_cast<int>(src.pos.y), static_cast<int>(src.size.x),
-                        static_cast<int>(src.size.y)};
-      const double degrees = std::atan2(xform_.b, xform_.a) * 57.29577951308232;
-      const SDL_RendererFlip flip = xform_.det() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    if (Turn turn; turn_of(src, dst, turn)) {
       SDL_ScaleMode was = SDL_ScaleModeNearest;
       SDL_GetTextureScaleMode(tex, &was);
       SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-      SDL_RenderCopyExF(renderer_, tex, &sr, &fr, degrees, nullptr, flip);
+      SDL_RenderCopyExF(renderer_, tex, &turn.src, &turn.dst, turn.degrees, nullptr, turn.flip);
       SDL_RenderFlush(renderer_);  // drawn with the filter before it is put back
       SDL_SetTextureScaleMode(tex, was);
       return;

@@ -16,7 +16,9 @@
 // back, since SDL's software triangles and rectangles snap every corner to
 // whole pixels and lose rows of thin borders. Given the texture cache, the
 // software renderer keeps the boxes it has worked out there and a box drawn
-// alike again is only blended.
+// alike again is only blended. Pictures it turns, or scales upright, are
+// drawn into the window from copies read back once (SoftTurn.hpp), with
+// SDL's own arithmetic.
 #include <SDL.h>
 
 #include <optional>
@@ -29,6 +31,7 @@ namespace zt::platform {
 
 struct Texture;
 class TextureCache;
+class TurnedCopies;
 namespace raster {
 struct Target;
 }
@@ -54,6 +57,10 @@ public:
   // tree hands it its texture cache when it draws).
   void set_box_cache(TextureCache* cache) { box_cache_ = cache; }
   TextureCache* box_cache() const { return box_cache_; }
+  // Where the software renderer keeps read-back copies of the pictures it
+  // turns or scales straight into the window (see SoftTurn.hpp).
+  void set_turned_copies(TurnedCopies* copies) { turned_copies_ = copies; }
+  TurnedCopies* turned_copies() const { return turned_copies_; }
   // Screen-space clip in UI pixels (nullopt: none).
   void set_clip(std::optional<Rect2> clip);
 
@@ -88,6 +95,21 @@ public:
 private:
   // A texture copy in colour `c` (the canvas tint already applied).
   void blit(SDL_Texture* tex, Rect2 src, Rect2 dst, Color c);
+  // What a turned (not sheared) copy hands the renderer: the source and
+  // target rectangles, the turn in degrees and the mirroring. False when
+  // the transform shears.
+  struct Turn {
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    double degrees = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+  };
+  bool turn_of(Rect2 src, Rect2 dst, Turn& out) const;
+  // A turned picture (untinted) or a scaled upright one drawn straight into
+  // the software window from its read-back copy (see SoftTurn.hpp); false
+  // (nothing drawn) when that cannot be done here and now. `picture` and
+  // `tint` name the texture's pixels.
+  bool soft_copy(const void* picture, uint32_t tint, SDL_Texture* tex, Rect2 src, Rect2 dst, Color c);
   struct Ring {
     std::vector<Vec2> pts;
   };
@@ -136,6 +158,7 @@ private:
   std::optional<SDL_Rect> clip_px_;
   TextEngine* text_;
   TextureCache* box_cache_ = nullptr;
+  TurnedCopies* turned_copies_ = nullptr;
   float scale_;
   Xform base_;
   Xform xform_;

@@ -4,6 +4,7 @@
 
 #include "platform/Canvas.hpp"
 #include "platform/Control.hpp"
+#include "platform/SoftTurn.hpp"
 #include "platform/Texture.hpp"
 #include "platform/UiLayer.hpp"
 #include "platform/text/TextEngine.hpp"
@@ -295,6 +296,11 @@ struct GroupDraw {
 void SceneTree::draw(Canvas& canvas) {
   if (textures_) textures_->new_frame();
   if (textures_ && !canvas.box_cache()) canvas.set_box_cache(textures_);
+  if (textures_ && !canvas.turned_copies()) {
+    if (!turned_) turned_ = std::make_unique<TurnedCopies>();
+    turned_->bind(textures_);
+    canvas.set_turned_copies(turned_.get());
+  }
   auto items = draw_list();
   GroupDraw(canvas, items).draw(-1, 1);
   canvas.set_clip(std::nullopt);

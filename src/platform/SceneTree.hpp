@@ -42,6 +42,7 @@ class Canvas;
 class Theme;
 class TextEngine;
 class TextureCache;
+class TurnedCopies;
 
 // One control as it will be drawn this frame.
 struct DrawItem {
@@ -152,6 +153,7 @@ private:
   bool has_window_ = false;
   TextEngine* text_ = nullptr;
   TextureCache* textures_ = nullptr;
+  std::unique_ptr<TurnedCopies> turned_;  // read-back pictures the software window turns and scales
   std::shared_ptr<Theme> default_theme_;
   struct LayoutHook {
     std::weak_ptr<void> owner;
