@@ -4,6 +4,9 @@
 #include <string>
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "autoload/Art.hpp"
 #include "autoload/DevMode.hpp"
@@ -16,6 +19,7 @@
 #include "platform/Texture.hpp"
 #include "platform/Widgets.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/task/Scheduler.hpp"
 #include "ui/AudioSetup.hpp"
 #include "ui/ThemeFactory.hpp"
 
@@ -24,6 +28,10 @@ namespace zt::ui {
 using namespace platform;
 
 namespace {
+// Seconds into the boot screen when the start-up's freed memory is handed
+// back (its first pictures are drawn by then).
+constexpr double kTrimAfter = 0.1;
+
 // Until the front end is there, the game opens on its boot splash.
 std::unique_ptr<Node> make_splash_screen(Services& svc) {
   auto root = std::make_unique<Control>();
@@ -58,6 +66,13 @@ void start_game(AppContext& app) {
   Screens& screens = svc.get<Screens>();
   if (!screens.exists(kBootScene) || !screens.change_to(kBootScene))
     app.tree.root().add_child(make_splash_screen(svc));
+  // The first frames decode and convert pictures through big buffers that
+  // are freed at once; once the boot screen is up, that freed memory goes
+  // back to the system instead of staying under everything that follows.
+#if defined(__GLIBC__)
+  Scheduler& sched = app.loop.scheduler();
+  sched.after(sched.game(), kTrimAfter, [] { malloc_trim(0); });
+#endif
 }
 }  // namespace
 
