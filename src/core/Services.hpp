@@ -53,6 +53,13 @@ public:
 
   template <class T>
   T* find() {
+    // Within one program a type has one type_info, so its name pointer
+    // finds it without comparing names (type_index's == compares the
+    // mangled names of every entry it passes); the full comparison only
+    // runs when that misses.
+    const char* name = typeid(T).name();
+    for (auto& e : entries_)
+      if (e.type.name() == name) return static_cast<T*>(e.ptr);
     for (auto& e : entries_)
       if (e.type == std::type_index(typeid(T))) return static_cast<T*>(e.ptr);
     return nullptr;
