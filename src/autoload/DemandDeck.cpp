@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "autoload/GameState.hpp"
+#include "autoload/StoryThreads.hpp"
 #include "autoload/SaveManager.hpp"
 #include "core/Numbers.hpp"
 #include "core/Rng.hpp"
@@ -36,6 +37,7 @@ DemandDeck::DemandDeck(Services& svc) : svc_(svc) {}
 
 GameState& DemandDeck::gs() const { return svc_.get<GameState>(); }
 FamilyHorror& DemandDeck::family() const { return svc_.get<FamilyHorror>(); }
+StoryThreads& DemandDeck::threads() const { return svc_.get<StoryThreads>(); }
 Rng& DemandDeck::rng() const { return svc_.rng(); }
 bool DemandDeck::paw() const { return gs().play_as_wife; }
 bool DemandDeck::has_partner() const { return !wife_name.empty() && !solo && !between_women; }
@@ -135,8 +137,7 @@ void DemandDeck::reset_run(const std::string& mode) {
 
   g.beach_bum = false;
   family().reset();
-  if (hooks.threads_reset) hooks.threads_reset();
-  threads_saved_ = Json::object();
+  threads().reset();
 
   if (!as_wife && rng().chance(0.55)) _add_sponsor(false);
 
@@ -271,8 +272,8 @@ DeckMeters DemandDeck::meters() const {
   m.ex_count = static_cast<int>(exes.size());
   m.between_women = between_women;
   m.pending_ex = pending_ex;
-  m.threads = hooks.threads_count ? hooks.threads_count() : 0;
-  if (hooks.threads_labels) m.thread_labels = hooks.threads_labels();
+  m.threads = threads().count();
+  m.thread_labels = threads().active_labels();
   m.care_streak = care_streak;
   m.stage = growth_stage();
   m.peak_stage = peak_stage;

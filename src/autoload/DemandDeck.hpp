@@ -20,11 +20,10 @@
 //                          finished minigames, the partner's business
 //   DemandDeckBeach.cpp    the solo beach chapter
 //
-// The family invasion (FamilyHorror) and the husband's wants
-// (HusbandWantManager) are called directly. The story threads are reached
-// through the named hooks in `DeckHooks`; an unset hook answers
-// nothing, as an absent layer does. A draw step whose card is not there (a
-// hook that answers nothing) lets the chain go on.
+// The family invasion (FamilyHorror), the story threads (StoryThreads) and
+// the husband's wants (HusbandWantManager) are called directly. A draw
+// step whose card is not there (a layer that answers an empty card) lets
+// the chain go on.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -45,6 +44,7 @@ namespace zt {
 class Services;
 class GameState;
 class Rng;
+class StoryThreads;
 
 // ---- records -----------------------------------------------------------
 
@@ -281,52 +281,19 @@ struct OutcomeRecord {
   std::string react;
 };
 
-// What the story threads answer for an answered thread card.
-struct ThreadOutcome {
-  std::optional<std::string> outcome_en, outcome_th, react;
-  std::optional<MinigameSpec> minigame;
-  std::optional<PendingMinigame> stake;
-};
-
 // A life card as the chance card reads it.
 struct ChanceRow {
   std::string id, title, title_th, body, body_th;
   int money = 0, relationship = 0, stress = 0, buffalo_health = 0;
 };
 
-// The layers and deck operations that arrive with later work. Each hook
-// answers nothing while unset.
+// Seams for tests and checks. Each hook answers nothing while unset.
 struct DeckHooks {
   // Saving the game; the save file's autosave while unset.
   std::function<void()> autosave;
   // Told of every weighted pick with the chosen card's final weight (0 for
   // the fallback over the demand table); for checks only.
   std::function<void(const DeckCard& card, int weight)> pool_picked;
-
-  // Story threads.
-  std::function<void()> threads_reset;
-  std::function<Json()> threads_to_save;
-  std::function<void(const Json&)> threads_from_save;
-  std::function<DeckCard()> threads_forced_card;
-  std::function<DeckCard(int day)> threads_maybe_draw;
-  std::function<void(const std::string& card_id, const std::string& choice_id, const Json& ctx)> threads_on_beat;
-  std::function<ThreadOutcome(const std::string& card_id, const std::string& choice_id)> threads_resolve;
-  std::function<void()> threads_overnight;
-  std::function<bool(const std::string& id)> threads_has;
-  std::function<void(const std::string& id)> threads_clear;
-  std::function<int()> threads_count;
-  std::function<std::vector<std::string>()> threads_labels;
-
-  // Raising a running thread's heat and setting its cooldown.
-  std::function<void(const std::string& id, int heat, int cooldown)> threads_bump;
-  // Moving a running thread on to its next card.
-  std::function<void(const std::string& id, const std::string& next_card, int cooldown)> threads_advance;
-
-  // Starting (or restarting) a story thread.
-  std::function<void(const std::string& id, const std::string& next_card, const Json& payload, int cooldown,
-                     const std::string& label_en, const std::string& label_th)>
-      threads_start;
-
 };
 
 class DemandDeck {
@@ -573,11 +540,10 @@ private:
   DeckCard _between_card(bool may_offer_ex);
   void _pick_season(PickResult& r);
   void _mirror_into_game_state();
-  void _start_thread(const std::string& id, const std::string& next_card, const Json& payload, int cooldown,
-                     const std::string& label_en, const std::string& label_th);
   void _save();
   GameState& gs() const;
   FamilyHorror& family() const;
+  StoryThreads& threads() const;
   Rng& rng() const;
   bool paw() const;
   bool has_partner() const;
@@ -588,8 +554,6 @@ private:
   void add_buffalo(int d);
 
   Services& svc_;
-  // The threads' save record, kept as read while that layer is absent.
-  Json threads_saved_ = Json::object();
 };
 
 // ---- JSON of the records ------------------------------------------------

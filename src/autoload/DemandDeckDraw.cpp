@@ -8,6 +8,7 @@
 #include "autoload/DeckCatalog.hpp"
 #include "autoload/DemandDeck.hpp"
 #include "autoload/HusbandWantManager.hpp"
+#include "autoload/StoryThreads.hpp"
 #include "autoload/GameState.hpp"
 #include "core/Format.hpp"
 #include "core/Log.hpp"
@@ -334,7 +335,7 @@ DeckCard DemandDeck::draw_card() {
   if (HusbandWantManager& wants = svc_.get<HusbandWantManager>(); wants.should_surface() && hit(wants.make_card()))
     return _set_last(card);
   if (hit(family().forced_card())) return _set_last(card);
-  if (hooks.threads_forced_card && hit(hooks.threads_forced_card())) return _set_last(card);
+  if (hit(threads().forced_card())) return _set_last(card);
   // 16. Two women.
   if (has_second()) {
     if (dual_pressure >= 55 && r.chance(0.55)) {
@@ -359,7 +360,7 @@ DeckCard DemandDeck::draw_card() {
   if (day >= 2 && r.chance(0.1)) return _set_last(_make_chance_card());
   // 24-25. The layers' random draws.
   if (hit(family().maybe_draw(day))) return _set_last(card);
-  if (hooks.threads_maybe_draw && hit(hooks.threads_maybe_draw(day))) return _set_last(card);
+  if (hit(threads().maybe_draw(day))) return _set_last(card);
   // 26. Play as wife: farm the partner.
   if (as_wife) {
     std::vector<DeckCard> farm = _farm_man_cards();

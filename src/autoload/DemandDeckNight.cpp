@@ -6,6 +6,7 @@
 #include "autoload/ComfortBuffs.hpp"
 #include "autoload/DemandDeck.hpp"
 #include "autoload/HusbandWantManager.hpp"
+#include "autoload/StoryThreads.hpp"
 #include "autoload/GameState.hpp"
 #include "autoload/TrophyService.hpp"
 #include "core/Format.hpp"
@@ -91,8 +92,7 @@ bool DemandDeck::_overnight_tick(bool tended) {
   if (sponsor_float_left > 0) {
     sponsor_float_left -= 1;
     cash = std::max(cash, 16);
-    if (sponsor_float_left == 0 && hooks.threads_has && hooks.threads_has("sponsor_float") && hooks.threads_clear)
-      hooks.threads_clear("sponsor_float");
+    if (sponsor_float_left == 0 && threads().has_thread("sponsor_float")) threads().clear("sponsor_float");
   }
 
   if (business) {
@@ -159,7 +159,7 @@ bool DemandDeck::_overnight_tick(bool tended) {
   }
 
   family().overnight();
-  if (hooks.threads_overnight) hooks.threads_overnight();
+  threads().overnight();
 
   if (chaos >= 100)
     chaos_strikes += 1;

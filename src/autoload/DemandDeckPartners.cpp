@@ -7,6 +7,7 @@
 #include "autoload/DeckCatalog.hpp"
 #include "autoload/DemandDeck.hpp"
 #include "autoload/GameState.hpp"
+#include "autoload/StoryThreads.hpp"
 #include "autoload/TrophyService.hpp"
 #include "core/Format.hpp"
 #include "core/Rng.hpp"
@@ -320,13 +321,13 @@ std::optional<LeaveRecord> DemandDeck::_kick_to_kerb() {
 
 void DemandDeck::_finalize_leave(const std::string& reason) {
   last_leave = LeaveStories::stamp(last_leave.value_or(LeaveRecord{}), reason, buffalo);
-  if (paw() || reason == "ex_swap" || !hooks.threads_start) return;
+  if (paw() || reason == "ex_swap") return;
   const std::string& old = last_leave->old_name;
   const std::string her = (old.empty() || old == "…") ? std::string("Her") : old;
   const LeaveLine setup = LeaveStories::echo_setup(her, reason);
   const Json payload{{"her", her}, {"reason", reason}, {"setup_en", setup.en}, {"setup_th", setup.th}};
-  hooks.threads_start("leave_echo", "thread_leave_echo", payload, 1, strf("Aftermath: %s", her.c_str()),
-                      strf("ผลพวง: %s", her.c_str()));
+  threads().start("leave_echo", "thread_leave_echo", payload, 1, strf("Aftermath: %s", her.c_str()),
+                  strf("ผลพวง: %s", her.c_str()));
 }
 
 // ---- the woman picker and the bar ------------------------------------------------
@@ -371,7 +372,7 @@ void DemandDeck::_pick_season(PickResult& r) {
   }
   day += 1;
   turns_since_mg += 1;
-  if (hooks.threads_overnight) hooks.threads_overnight();
+  threads().overnight();
   if (!run_over) {
     draw_card();
     r.next = last_card;

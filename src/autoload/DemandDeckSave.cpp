@@ -6,6 +6,7 @@
 
 #include "autoload/DemandDeck.hpp"
 #include "autoload/GameState.hpp"
+#include "autoload/StoryThreads.hpp"
 #include "core/Numbers.hpp"
 #include "core/Rng.hpp"
 #include "core/Services.hpp"
@@ -372,7 +373,7 @@ Json DemandDeck::to_save() const {
   j["recent_minigames"] = recent_minigames;
   j["wife_deal"] = wife_deal;
   j["horror"] = family().to_save();
-  j["threads"] = hooks.threads_to_save ? hooks.threads_to_save() : threads_saved_;
+  j["threads"] = threads().to_save();
   j["last_card_id"] = last_card.id;
   return j;
 }
@@ -519,8 +520,7 @@ void DemandDeck::from_save(const Json& entry) {
   gs().beach_bum = beach_bum;
 
   family().from_save(js::obj(j, "horror"));
-  threads_saved_ = js::obj(j, "threads");
-  if (hooks.threads_from_save) hooks.threads_from_save(threads_saved_);
+  threads().from_save(js::obj(j, "threads"));
 
   last_card = DeckCard{};
   const std::string card_id = s(j, "last_card_id");

@@ -6,6 +6,7 @@
 #include "autoload/DemandDeck.hpp"
 #include "autoload/DemandDeckTurn.hpp"
 #include "autoload/GameState.hpp"
+#include "autoload/StoryThreads.hpp"
 #include "autoload/TrophyService.hpp"
 #include "core/Format.hpp"
 #include "core/Log.hpp"
@@ -136,10 +137,8 @@ void DemandDeck::_start_business(const std::string& type) {
 void DemandDeck::_clear_business() {
   business.reset();
   gs().set_flag("has_business", false);
-  if (hooks.threads_clear) {
-    hooks.threads_clear("business_loop");
-    hooks.threads_clear("business_debt");
-  }
+  threads().clear("business_loop");
+  threads().clear("business_debt");
 }
 
 std::string DemandDeck::_minigame_for_business(const std::string& type) {
@@ -155,11 +154,6 @@ struct Settle {
 };
 
 }  // namespace
-
-void DemandDeck::_start_thread(const std::string& id, const std::string& next_card, const Json& payload, int cooldown,
-                               const std::string& label_en, const std::string& label_th) {
-  if (hooks.threads_start) hooks.threads_start(id, next_card, payload, cooldown, label_en, label_th);
-}
 
 OutcomeRecord DemandDeck::apply_minigame_result(const MinigameResult& result) {
   std::string tier = result.tier.empty() ? std::string("ok") : result.tier;
@@ -276,9 +270,9 @@ OutcomeRecord DemandDeck::apply_minigame_result(const MinigameResult& result) {
         add_love(-25);
         add_chaos(22);
         add_buffalo(8);
-        _start_thread("buffalo_shame", "thread_buffalo_shame", Json{{"years", 1000}, {"eternal", true}}, 0,
-                      "1000 years of shame", "ความอับอาย 1000 ปี");
-        if (hooks.threads_bump) hooks.threads_bump("buffalo_shame", 8, 0);
+        threads().start("buffalo_shame", "thread_buffalo_shame", Json{{"years", 1000}, {"eternal", true}}, 0,
+                        "1000 years of shame", "ความอับอาย 1000 ปี");
+        threads().bump("buffalo_shame", 8, 0);
         g.gallery_unlock("buffalo_shame_eternal");
         s = {"The buffalo really was sick, and you called her a liar. A thousand years of shame begin.",
              "ควายป่วยจริง ๆ แต่คุณหาว่าเธอโกหก ความอับอายหนึ่งพันปีเริ่มต้นขึ้นแล้ว", "bad"};
@@ -291,8 +285,8 @@ OutcomeRecord DemandDeck::apply_minigame_result(const MinigameResult& result) {
       add_cash(12);
       add_chaos(-8);
       add_love(2);
-      _start_thread("sponsor_float", "thread_sponsor_float", Json{{"relief", true}}, 2, "Sponsor float",
-                    "สปอนเซอร์ช่วยลอย");
+      threads().start("sponsor_float", "thread_sponsor_float", Json{{"relief", true}}, 2, "Sponsor float",
+                      "สปอนเซอร์ช่วยลอย");
       if (AudioBus* audio = svc_.find<AudioBus>()) audio->play_sfx("coins");
       s = {"The sponsor deal is won: the cash floor rises and the overnight drain eases for a while.",
            "ปิดดีลสปอนเซอร์ได้ เงินขั้นต่ำสูงขึ้น และรายจ่ายตอนกลางคืนเบาลงไปพักหนึ่ง", "recover"};
@@ -319,18 +313,18 @@ OutcomeRecord DemandDeck::apply_minigame_result(const MinigameResult& result) {
         business->heat = std::max(0, business->heat - 2);
         business->cashflow = std::min(20, business->cashflow + 3);
       }
-      _start_thread("business_loop", "thread_business_shift",
-                    Json{{"type", type}, {"heat", business ? business->heat : 0}}, 2,
-                    strf("%s shift", cap.c_str()), strf("กะ%s", type.c_str()));
-      if (hooks.threads_clear) hooks.threads_clear("business_debt");
+      threads().start("business_loop", "thread_business_shift",
+                      Json{{"type", type}, {"heat", business ? business->heat : 0}}, 2,
+                      strf("%s shift", cap.c_str()), strf("กะ%s", type.c_str()));
+      threads().clear("business_debt");
       s = {strf("The %s shift is crushed: cash up, licence heat down.", cap.c_str()),
            strf("กะ%sผ่านฉลุย เงินเพิ่ม แรงกดดันเรื่องใบอนุญาตลดลง", type.c_str()),
            type == "bar" ? "bar_win" : "recover"};
     } else if (ok) {
       add_cash(3);
       if (business) business->days += 1;
-      _start_thread("business_loop", "thread_business_shift", Json{{"type", type}}, 2,
-                    strf("%s (alive?)", cap.c_str()), strf("%s (ยังรอด?)", type.c_str()));
+      threads().start("business_loop", "thread_business_shift", Json{{"type", type}}, 2,
+                      strf("%s (alive?)", cap.c_str()), strf("%s (ยังรอด?)", type.c_str()));
       s = {strf("The %s survived the rush. Barely.", cap.c_str()),
            strf("%sรอดจากช่วงคนแน่นมาได้ แบบเฉียดฉิว", type.c_str()), "saying"};
     } else {
@@ -340,14 +334,13 @@ OutcomeRecord DemandDeck::apply_minigame_result(const MinigameResult& result) {
         business->heat = std::min(12, business->heat + 3);
         business->cashflow = std::max(-10, business->cashflow - 4);
       }
-      _start_thread("business_debt", "thread_business_debt", Json{{"type", type}, {"owed", 14}, {"fail", true}}, 1,
-                    "Business debt", "หนี้ธุรกิจ");
-      if (hooks.threads_bump) hooks.threads_bump("business_debt", 2, 1);
+      threads().start("business_debt", "thread_business_debt", Json{{"type", type}, {"owed", 14}, {"fail", true}}, 1,
+                      "Business debt", "หนี้ธุรกิจ");
+      threads().bump("business_debt", 2, 1);
       s = {strf("The %s shift collapsed, and the partner vanished with the float.", cap.c_str()),
            strf("กะ%sพังไม่เป็นท่า แล้วหุ้นส่วนก็หอบเงินทอนหายไป", type.c_str()), "bar_fail"};
     }
-    if (stk == "business_setup" && (win || ok) && hooks.threads_advance)
-      hooks.threads_advance("business_loop", "thread_business_shift", 2);
+    if (stk == "business_setup" && (win || ok)) threads().advance("business_loop", "thread_business_shift", 2);
   } else if (stk == "business_books") {
     if (win) {
       add_cash(8);
@@ -361,7 +354,7 @@ OutcomeRecord DemandDeck::apply_minigame_result(const MinigameResult& result) {
     } else {
       add_cash(-10);
       add_chaos(8);
-      _start_thread("business_debt", "thread_business_debt", Json{{"owed", 10}}, 1, "Till missing", "ลิ้นชักหาย");
+      threads().start("business_debt", "thread_business_debt", Json{{"owed", 10}}, 1, "Till missing", "ลิ้นชักหาย");
       s = {"The books do not balance. The float is missing.", "บัญชีไม่ลงตัว เงินทอนในลิ้นชักหายไป", "fail"};
     }
   } else {

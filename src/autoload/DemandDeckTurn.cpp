@@ -6,6 +6,7 @@
 
 #include "autoload/DemandDeck.hpp"
 #include "autoload/HusbandWantManager.hpp"
+#include "autoload/StoryThreads.hpp"
 #include "autoload/DemandDeckTurn.hpp"
 #include "autoload/GameState.hpp"
 #include "autoload/TrophyService.hpp"
@@ -129,7 +130,7 @@ void DemandDeck::_run_handler(Turn& t) {
         add_chaos(4);
       }
     }
-    if (hooks.threads_on_beat) hooks.threads_on_beat("land_plot", a, Json{{"land_ok", land_ok}});
+    threads().on_beat("land_plot", a, Json{{"land_ok", land_ok}});
     return;
   }
   if (id == "broke_scare") {
@@ -180,33 +181,29 @@ void DemandDeck::_run_handler(Turn& t) {
       const BusinessName& n = business_name(type);
       t.outcome_en = strf("Deposit paid: the %s is born. The soft-open shift starts now.", std::string(n.en).c_str());
       t.outcome_th = strf("จ่ายมัดจำแล้ว %sเกิดแล้ว กะซอฟต์โอเพนเริ่มเดี๋ยวนี้", std::string(n.th).c_str());
-      if (hooks.threads_on_beat) hooks.threads_on_beat("open_a_bar", a, Json{{"business", true}, {"type", type}});
+      threads().on_beat("open_a_bar", a, Json{{"business", true}, {"type", type}});
     }
     return;
   }
   if (id == "temple_fart" || id == "visa_fart") {
-    if (hooks.threads_on_beat) hooks.threads_on_beat(id, a, Json::object());
+    threads().on_beat(id, a, Json::object());
     if (!t.outcome_en.empty()) t.outcome_en = strf("%s — reputation thread started.", t.outcome_en.c_str());
     return;
   }
   if (starts_with(id, "chance_")) {
-    if (hooks.threads_on_beat) {
-      const std::string title = t.card.en.empty() ? std::string("Chance") : t.card.en;
-      const std::string kind = t.card.react.find("good") != std::string::npos ? "good" : "bad";
-      hooks.threads_on_beat(id, a, Json{{"title", title}, {"kind", kind}, {"cash_d", t.choice.cash}});
-    }
+    const std::string title = t.card.en.empty() ? std::string("Chance") : t.card.en;
+    const std::string kind = t.card.react.find("good") != std::string::npos ? "good" : "bad";
+    threads().on_beat(id, a, Json{{"title", title}, {"kind", kind}, {"cash_d", t.choice.cash}});
     return;
   }
   if (starts_with(id, "thread_")) {
-    if (hooks.threads_resolve) {
-      ThreadOutcome o = hooks.threads_resolve(id, a);
-      if (o.outcome_en) t.outcome_en = *o.outcome_en;
-      if (o.outcome_th) t.outcome_th = *o.outcome_th;
-      if (o.react) t.react = *o.react;
-      if (o.minigame && !o.minigame->empty()) {
-        t.mg = *o.minigame;
-        if (o.stake) pending_mg = *o.stake;
-      }
+    ThreadOutcome o = threads().resolve(id, a);
+    if (o.outcome_en) t.outcome_en = *o.outcome_en;
+    if (o.outcome_th) t.outcome_th = *o.outcome_th;
+    if (o.react) t.react = *o.react;
+    if (o.minigame && !o.minigame->empty()) {
+      t.mg = *o.minigame;
+      if (o.stake) pending_mg = *o.stake;
     }
     return;
   }
@@ -334,7 +331,7 @@ std::optional<TurnResult> DemandDeck::apply_choice(const std::string& choice_id)
     t.react = "twist";
     t.outcome_en = strf("%s — then a twist ruins the next chapter.", t.outcome_en.c_str());
     t.outcome_th = strf("%s — แล้วทวิสต์พังบทถัดไป", t.outcome_th.c_str());
-    if (hooks.threads_on_beat) hooks.threads_on_beat(t.card_id, choice_id, Json{{"twist", true}});
+    threads().on_beat(t.card_id, choice_id, Json{{"twist", true}});
   }
 
   if (beach_bum && in(t.card_id, {"party_boat", "amazon_affiliate", "mum_bailout", "beach_grind"})) {

@@ -4,6 +4,7 @@
 
 #include "autoload/DemandDeck.hpp"
 #include "autoload/GameState.hpp"
+#include "autoload/StoryThreads.hpp"
 #include "core/Format.hpp"
 #include "core/Services.hpp"
 #include "core/Utf8.hpp"
@@ -47,7 +48,8 @@ EconomyInputs EconomyHealth::inputs() const {
     in.sponsors = d.sponsor_count();
     in.sponsor_float_left = d.sponsor_float_left;
     in.beach = d.beach_bum;
-    if (d.hooks.threads_has) in.debt = d.hooks.threads_has("business_debt") || d.hooks.threads_has("open_bar_debt");
+    const StoryThreads& threads = svc_.get<StoryThreads>();
+    in.debt = threads.has_thread("business_debt") || threads.has_thread("open_bar_debt");
     return in;
   }
   in.cash = std::clamp(g.money / 80, 0, 100);

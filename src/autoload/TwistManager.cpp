@@ -37,7 +37,7 @@ TwistRow TwistManager::tick_day() {
   return fire_twist();
 }
 
-TwistRow TwistManager::fire_twist() {
+TwistRow TwistManager::fire_twist(bool in_deck_turn) {
   const std::size_t kinds = Twists::all().size();
   TwistRow t = Twists::pick(svc_);
   auto seen = [&](const std::string& id) {
@@ -45,14 +45,14 @@ TwistRow TwistManager::fire_twist() {
   };
   for (int again = 0; again < 10 && twists_seen.size() < kinds && seen(t.id); ++again) t = Twists::pick(svc_);
   last_variant = t.variant;
-  apply(t);
+  apply(t, in_deck_turn);
   twists_seen.push_back(t.id);
   days_since_twist = 0;
   twist_fired.emit(t);
   return t;
 }
 
-void TwistManager::apply(const TwistRow& t) {
+void TwistManager::apply(const TwistRow& t, bool in_deck_turn) {
   GameState& gs = svc_.get<GameState>();
   Rng& rng = svc_.rng();
   gs.public_log("twist", t.title, t.body, t.body_th);
@@ -93,6 +93,7 @@ void TwistManager::apply(const TwistRow& t) {
   gs.clamp_stats();
   gs.stats_changed.emit();
   svc_.get<AudioBus>().play_sfx("twist");
+  if (in_deck_turn) return;
   svc_.get<EconomyManager>().after_money_change();
   svc_.get<SaveManager>().autosave();
 }

@@ -30,8 +30,11 @@ public:
   // five nights of the last twist (three under the up-to-you curse).
   TwistRow tick_day();
   // Picks (avoiding seen twists while some are unseen), applies and
-  // records a twist; never empty.
-  TwistRow fire_twist();
+  // records a twist; never empty. The main story fires its twist inside
+  // an answer (`in_deck_turn`): the deck carries the twist's money onto its
+  // own meters, so the day loop's money hook stays out, and the deck's save
+  // at the end of the answer writes it all at once.
+  TwistRow fire_twist(bool in_deck_turn = false);
   TwistRow maybe_force_twist() { return fire_twist(); }
   double daily_chance() const;
 
@@ -43,7 +46,7 @@ public:
   Signal<const TwistRow&> twist_fired;
 
 private:
-  void apply(const TwistRow& t);
+  void apply(const TwistRow& t, bool in_deck_turn);
   Services& svc_;
   KeptKeys kept_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DeckFixture.hpp"
+#include "autoload/StoryThreads.hpp"
 #include "autoload/EconomyHealth.hpp"
 
 using namespace zt;
@@ -44,10 +45,10 @@ TEST_F(DeckTest, EconomyBandEdgesAndTheRecordItReads) {
   d.cash = d.love = 60;
   d.chaos = 20;
   const int clean = health.assess().score;
-  d.hooks.threads_has = [](const std::string& id) { return id == "open_bar_debt"; };
+  svc().get<StoryThreads>().start("open_bar_debt", "thread_bar_soft_open");
   EXPECT_EQ(health.assess().score, clean - 12);
   EXPECT_EQ(health.assess().risks, std::vector<std::string>{"debt"});
-  d.hooks.threads_has = nullptr;
+  svc().get<StoryThreads>().clear("open_bar_debt");
 
   // In Classic Chaos the deck idles at its preset: the run record is rated.
   start("sandbox");

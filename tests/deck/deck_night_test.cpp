@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "DeckFixture.hpp"
+#include "autoload/StoryThreads.hpp"
 
 using namespace zt;
 using zt::test::DeckTest;
@@ -132,9 +133,8 @@ TEST_F(NightTest, AnOrdinaryNightCountsDown) {
   d.cash = 10;
   d.turns_since_mg = 0;
   d.turns_since_business_pitch = 3;
-  std::vector<std::string> cleared;
-  d.hooks.threads_has = [](const std::string& id) { return id == "sponsor_float"; };
-  d.hooks.threads_clear = [&](const std::string& id) { cleared.push_back(id); };
+  StoryThreads& threads = svc().get<StoryThreads>();
+  threads.start("sponsor_float", "thread_sponsor_float", Json{{"relief", true}}, 5);
   night();
   EXPECT_EQ(d.feeds_this_season, 0);
   EXPECT_EQ(d.seasons_unfed, 0);
@@ -142,7 +142,7 @@ TEST_F(NightTest, AnOrdinaryNightCountsDown) {
   EXPECT_EQ(d.buffalo_boss_cooldown, 0);
   EXPECT_EQ(d.sponsor_float_left, 0);
   EXPECT_GE(d.cash, 16);
-  EXPECT_EQ(cleared, std::vector<std::string>{"sponsor_float"});
+  EXPECT_FALSE(threads.has_thread("sponsor_float"));
   EXPECT_EQ(d.turns_since_mg, 1);
   EXPECT_EQ(d.turns_since_business_pitch, 4);
 

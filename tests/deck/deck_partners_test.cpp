@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "DeckFixture.hpp"
+#include "threads_watch.hpp"
 
 using namespace zt;
 
@@ -19,8 +20,8 @@ struct ThreadStart {
 class DeckPartners : public test::DeckTest {
 protected:
   DeckPartners() {
-    deck().hooks.threads_start = [this](const std::string& id, const std::string& next, const Json& payload,
-                                        int cooldown, const std::string& label_en, const std::string&) {
+    test::watch_threads(svc()).on_start = [this](const std::string& id, const std::string& next, const Json& payload,
+                                                 int cooldown, const std::string& label_en, const std::string&) {
       starts.push_back({id, next, payload.value("her", ""), payload.value("reason", ""), label_en, cooldown});
       EXPECT_FALSE(payload.value("setup_en", "").empty());
       EXPECT_FALSE(payload.value("setup_th", "").empty());

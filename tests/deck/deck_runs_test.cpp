@@ -8,6 +8,7 @@
 
 #include "DeckFixture.hpp"
 #include "autoload/DeckCatalog.hpp"
+#include "data/StoryThreadCards.hpp"
 
 using namespace zt;
 
@@ -59,9 +60,20 @@ Player juggler() {
   };
 }
 
+// The answer that closes a storyline that came back: YES, except where
+// YES keeps it going.
+std::string settling_answer(const std::string& card) {
+  static const std::set<std::string> by_no = {"thread_land_trouble",   "thread_land_pressure",       "thread_bar_soft_open",
+                                              "thread_twist",          "thread_leave_echo",          "thread_business_shift",
+                                              "thread_business_inspection", "thread_business_viral"};
+  return by_no.count(card) ? "no" : "yes";
+}
+
 // Works through most asks and gives in only when it buys real love: the
-// long, tired marriage that ends in old age or a monsoon.
-const Player kWorker = greedy_player([](const DemandDeck&, const CardChoice& c) {
+// long, tired marriage that ends in old age or a monsoon. A storyline that
+// comes back he settles rather than work around it for ever.
+const Player kWorker = greedy_player([](const DemandDeck& d, const CardChoice& c) {
+  if (d.last_card.id.rfind("thread_", 0) == 0) return c.id == settling_answer(d.last_card.id) ? 1 : 0;
   return c.love + (c.id == "work" ? 5 : 0);
 });
 // Mocks the buffalo while love holds.
@@ -304,13 +316,15 @@ TEST(DeckRuns, SoakOfRandomRunsKeepsTheInvariants) {
   // between them they reach all five.
   EXPECT_EQ(ended, runs - runs / static_cast<int>(kModes.size()));
   EXPECT_EQ(endings, kEndings) << caught_runs;
-  // The family layer plays along and shows all of its cards; the player
-  // fed her, played the games and went to the beach, and every beach hustle
-  // came up.
+  // The family layer and the story threads play along and show all of
+  // their cards; the player fed her, played the games and went to the
+  // beach, and every beach hustle came up.
   for (const auto& c : FamilyHorror::cards()) EXPECT_TRUE(table.shown.count(c.id)) << c.id;
   for (const auto& c : DeckCatalog::beach_cards()) EXPECT_TRUE(table.shown.count(c.id)) << c.id;
   EXPECT_TRUE(table.beach_seen);
   EXPECT_TRUE(table.shown.count("man_want"));
+  // Every storyline comes back, and every one of its cards is answered.
+  for (const auto& id : StoryThreadCards::ids()) EXPECT_TRUE(table.shown.count(id)) << id;
   EXPECT_GT(table.feeds, 1000);
   EXPECT_GT(table.games, 1000);
 }

@@ -65,7 +65,14 @@ TEST_F(DeckTest, ReignsSurvivesSaveLoadSave) {
   Json saved = deck().to_save();
   saved["horror"]["invasion"] = 12;
   saved["horror"]["household"] = Json::array({Json{{"name", "Mama"}, {"role", "mama"}, {"th", "แม่"}, {"days", 2}}});
-  saved["threads"] = Json{{"threads", Json{{"leave_echo", Json{{"heat", 2}}}}}};
+  saved["threads"] = Json{{"threads", Json{{"leave_echo", Json{{"id", "leave_echo"},
+                                                                 {"stage", 1},
+                                                                 {"heat", 2},
+                                                                 {"cooldown", 3},
+                                                                 {"payload", Json{{"her", "Fern"}}},
+                                                                 {"next_card", "thread_leave_echo"},
+                                                                 {"label_en", "Aftermath: Fern"},
+                                                                 {"label_th", "ผลพวง: Fern"}}}}}};
   EXPECT_EQ(saved.size(), 62u);
   EXPECT_EQ(saved["last_card_id"], "gold_chain");
 
@@ -216,7 +223,7 @@ TEST_F(DeckTest, LoadingRepairsDamagedEntries) {
          const Json out = d.to_save();
          EXPECT_EQ(out["horror"]["invasion"], 0);
          EXPECT_EQ(out["horror"]["household"], Json::array());
-         EXPECT_EQ(out["threads"], Json::object());
+         EXPECT_EQ(out["threads"], (Json{{"threads", Json::object()}}));
        }},
       // No queued pick, so the draw that replaces it opens no picker either.
       {"generated card on show",

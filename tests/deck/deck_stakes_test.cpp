@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "DeckFixture.hpp"
+#include "threads_watch.hpp"
 #include "autoload/MiniGameManager.hpp"
 #include "core/Log.hpp"
 
@@ -41,19 +42,21 @@ public:
     d.hunger = 50;
     d.feed_plump = 10;
     d.wife_deal = "medium";
-    d.hooks.threads_start = [this](const std::string& id, const std::string& next, const Json& payload, int cooldown,
-                                   const std::string& en, const std::string& th) {
+    if (!threads) threads = &test::watch_threads(svc());
+    threads->on_start = [this](const std::string& id, const std::string& next, const Json& payload, int cooldown,
+                               const std::string& en, const std::string& th) {
       started.push_back(id);
       last_next = next;
       last_payload = payload;
       last_cooldown = cooldown;
       last_labels = {en, th};
     };
-    d.hooks.threads_clear = [this](const std::string& id) { cleared.push_back(id); };
-    d.hooks.threads_bump = [this](const std::string& id, int heat, int cooldown) {
+    threads->on_clear = [this](const std::string& id) { cleared.push_back(id); };
+    threads->on_bump = [this](const std::string& id, int heat, int cooldown) {
       bumped.push_back(id + ":" + std::to_string(heat) + ":" + std::to_string(cooldown));
     };
   }
+  test::WatchedThreads* threads = nullptr;
   std::vector<std::string> started, cleared, bumped;
   std::string last_next;
   Json last_payload;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "DeckFixture.hpp"
+#include "threads_watch.hpp"
 
 using namespace zt;
 using zt::test::AnswerDeltas;
@@ -229,7 +230,7 @@ TEST_F(TurnTest, BadOutcomesTwistAtHighChaosOrOnTheJuggle) {
     calm_run();
     deck().chaos = c.chaos;
     Json beat;
-    deck().hooks.threads_on_beat = [&](const std::string& id, const std::string&, const Json& ctx) {
+    test::watch_threads(svc()).on_beat_seen = [&](const std::string& id, const std::string&, const Json& ctx) {
       beat = Json{{"id", id}, {"ctx", ctx}};
     };
     const bool needs_draw = c.react == "bad" && (c.chaos >= 80 || c.id == "balance_two");
@@ -246,7 +247,6 @@ TEST_F(TurnTest, BadOutcomesTwistAtHighChaosOrOnTheJuggle) {
       EXPECT_EQ(r->react, c.react) << c.id << " " << c.chaos;
       EXPECT_TRUE(beat.is_null());
     }
-    deck().hooks.threads_on_beat = nullptr;
   }
 }
 
@@ -280,12 +280,13 @@ TEST_F(TurnTest, LayersAreCalledInTheTurnsOrder) {
   DeckHooks& h = deck().hooks;
   WatchedFamily& family = svc().install<FamilyHorror>(std::make_unique<WatchedFamily>(svc(), calls));
   scripted_wants().night = [&] { calls.push_back("wants_night"); };
-  h.threads_overnight = [&] { calls.push_back("threads_night"); };
+  test::WatchedThreads& threads = test::watch_threads(svc());
+  threads.on_night = [&] { calls.push_back("threads_night"); };
   scripted_wants().surface = [&] {
     calls.push_back("wants_surface");
     return false;
   };
-  h.threads_forced_card = [&] {
+  threads.forced = [&] {
     calls.push_back("threads_forced");
     return DeckCard{};
   };
@@ -502,7 +503,7 @@ TEST_F(TurnTest, LookCrisisAnswers) {
 TEST_F(TurnTest, LandPlotTellsTheThreadsWhetherItWorked) {
   calm_run();
   std::vector<Json> beats;
-  deck().hooks.threads_on_beat = [&](const std::string& id, const std::string& a, const Json& ctx) {
+  test::watch_threads(svc()).on_beat_seen = [&](const std::string& id, const std::string& a, const Json& ctx) {
     beats.push_back(Json{{"id", id}, {"a", a}, {"ctx", ctx}});
   };
   rng().script_floats({0.1});

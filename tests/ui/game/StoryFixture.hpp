@@ -119,7 +119,14 @@ public:
     Json back = reloaded();
     for (Json* doc : {&back, &file}) {
       if (!doc->contains("reigns")) continue;
-      if (drawn_anew) (*doc)["reigns"].erase("last_card_id");
+      if (!drawn_anew) continue;
+      (*doc)["reigns"].erase("last_card_id");
+      // The card drawn anew may be a thread card, which puts its storyline
+      // a night away.
+      Json& reigns = (*doc)["reigns"];
+      if (reigns.contains("threads") && reigns["threads"].contains("threads"))
+        for (auto& t : reigns["threads"]["threads"])
+          if (t.is_object()) t.erase("cooldown");
     }
     if (back != file) return ::testing::AssertionFailure() << "a fresh load of the save differs from it: " << differ(back, file);
     return ::testing::AssertionSuccess();
