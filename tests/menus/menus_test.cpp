@@ -390,13 +390,10 @@ TEST(MenuWebStart, ClassicChaosFromThePageOnlyWithoutASave) {
     EXPECT_EQ(dev.pending_web_mode, "");
     EXPECT_EQ(h.svc().get<GameState>().current_mode, "sandbox");
     EXPECT_TRUE(h.svc().get<SaveManager>().has_save());
-    // No daily check ran and no showcase starts.
-    EXPECT_EQ(h.svc().get<DailyReturnManager>().streak, 0);
-    expect_landed(h, menus::kDayScreen);
-    if (at(h) == menus::kMainMenu) {
-      h.run(5);
-      EXPECT_EQ(dynamic_cast<ui::MainMenu*>(h.screen())->showcases_played(), 0);
-    }
+    // The menu made no daily check of its own: the day screen opened at
+    // once, and it makes the day's check as it opens.
+    EXPECT_EQ(at(h), menus::kDayScreen);
+    EXPECT_EQ(h.svc().get<DailyReturnManager>().streak, 1);
   }
   {
     SCOPED_TRACE("a saved run");
