@@ -129,29 +129,57 @@ build() {
   touch "$stamp"
 }
 
-build zlib plain --static
-build libpng1.6 cmake -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DZLIB_ROOT="$PREFIX"
+# Chains of libraries that need one another build in order; the chains
+# build side by side (most of each build is a one-core configure step).
+pids=()
+side_by_side() {
+  ( "$@" ) &
+  pids+=("$!")
+}
+join_all() {
+  local failed=0 pid
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  pids=()
+  [ "$failed" -eq 0 ] || { log "a library failed to build (its output is above)"; exit 1; }
+}
+
 # (CMake cannot read type sizes out of a wasm build: wasm32's given.)
 sizes=()
 for t in INT16:2 UINT16:2 U_INT16:2 INT32:4 UINT32:4 U_INT32:4 INT64:8 SHORT:2 INT:4 LONG:4 LONG_LONG:8; do
   sizes+=("-DHAVE_${t%%:*}_SIZE=TRUE" "-D${t%%:*}_SIZE=${t##*:}")
 done
-build libogg cmake "${sizes[@]}"
-build libvorbis cmake
-build freetype cmake -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON \
-  -DFT_REQUIRE_ZLIB=ON
-build harfbuzz cmake -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_SUBSET=OFF
-build libdatrie configure --disable-doxygen-doc
-build libthai configure --disable-doxygen-doc --disable-dict
-build libmd configure
-build libsdl2 cmake -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-build libsdl2-image cmake -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_VENDORED=OFF \
+
+pictures_and_fonts() {
+  build zlib plain --static
+  side_by_side build libpng1.6 cmake -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DZLIB_ROOT="$PREFIX"
+  build freetype cmake -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON \
+    -DFT_REQUIRE_ZLIB=ON
+  build harfbuzz cmake -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_SUBSET=OFF
+  join_all
+}
+sound() {
+  build libogg cmake "${sizes[@]}"
+  build libvorbis cmake
+}
+thai() {
+  build libdatrie configure --disable-doxygen-doc
+  build libthai configure --disable-doxygen-doc --disable-dict
+}
+side_by_side pictures_and_fonts
+side_by_side sound
+side_by_side thai
+side_by_side build libmd configure
+side_by_side build libsdl2 cmake -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+join_all
+
+side_by_side build libsdl2-image cmake -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_VENDORED=OFF \
   -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF \
   -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_BACKEND_STB=OFF -DBUILD_SHARED_LIBS=OFF
-build libsdl2-ttf cmake -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DBUILD_SHARED_LIBS=OFF
-build libsdl2-mixer cmake -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+side_by_side build libsdl2-ttf cmake -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DBUILD_SHARED_LIBS=OFF
+side_by_side build libsdl2-mixer cmake -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
   -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVPACK=OFF -DBUILD_SHARED_LIBS=OFF
+join_all
 
 # nlohmann-json is headers only: the machine's own copy.
 if [ ! -d "$PREFIX/include/nlohmann" ]; then

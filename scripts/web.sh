@@ -8,6 +8,8 @@
 #   scripts/web.sh data         # the page's data package only (needs the
 #                               # assets a native build makes)
 #   scripts/web.sh serve        # serve what was built
+#   scripts/web.sh test         # build everything, then run the page's test
+#                               # in headless Chromium (tests/web)
 #
 # ZT_WEB_BUILD (default build/web) is the build folder, ZT_WEB_PORT (default
 # 8765) the port on 127.0.0.1, ZT_WEB_JOBS the parallel jobs. The libraries
@@ -51,11 +53,17 @@ serve() {
   exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$page"
 }
 
+browser_test() {
+  [[ -d "$root/tests/web/node_modules/playwright-core" ]] || (cd "$root/tests/web" && npm ci --no-audit --no-fund)
+  ZT_WEB_PAGE="$page" node --test "$root/tests/web/"
+}
+
 case "$what" in
   game) game ;;
   data) data ;;
   build) game; data ;;
   serve) serve ;;
+  test) game; data; browser_test ;;
   all) game; data; serve ;;
-  *) echo "usage: scripts/web.sh [build|game|data|serve]" >&2; exit 2 ;;
+  *) echo "usage: scripts/web.sh [build|game|data|serve|test]" >&2; exit 2 ;;
 esac
