@@ -51,6 +51,7 @@ DayReport DayLoop::advance(Services& svc) {
     ~Held() { save.release_autosaves(); }
   } held(svc.get<SaveManager>());
   DayReport r;
+  r.events.reserve(16);
   r.day = gs.day;
   recover(gs);
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cstdint>
+#include <string_view>
 
 #include "autoload/EconomyManager.hpp"
 #include "autoload/LocaleManager.hpp"
@@ -163,9 +165,9 @@ EffectReport GameState::apply_effects(const EffectSet& fx, const std::string& re
 
   clamp_stats();
   DeltaLines lines = format_deltas(d);
-  report.summary_en = lines.en;
-  report.summary_th = lines.th;
-  if (!reason.empty() && !d.empty()) public_log("stats", reason, lines.en, lines.th);
+  report.summary_en = std::move(lines.en);
+  report.summary_th = std::move(lines.th);
+  if (!reason.empty() && !d.empty()) public_log("stats", reason, report.summary_en, report.summary_th);
   stats_changed.emit();
   if (d.money) svc_.get<EconomyManager>().after_money_change();
   return report;
@@ -173,6 +175,13 @@ EffectReport GameState::apply_effects(const EffectSet& fx, const std::string& re
 
 DeltaLines GameState::format_deltas(const StatDeltas& deltas) {
   DeltaLines out;
+  // "+5" / "-5", as "%+d" writes it.
+  char num[16];
+  auto signed_text = [&](int v) {
+    num[0] = v < 0 ? '-' : '+';
+    const int64_t magnitude = v < 0 ? -static_cast<int64_t>(v) : v;
+    return std::string_view(num, static_cast<std::size_t>(std::to_chars(num + 1, num + sizeof num, magnitude).ptr - num));
+  };
   for (const auto& r : kDeltaRows) {
     const auto& v = deltas.*r.field;
     if (!v || *v == 0) continue;
@@ -180,13 +189,13 @@ DeltaLines GameState::format_deltas(const StatDeltas& deltas) {
       out.en += " · ";
       out.th += " · ";
     }
+    const std::string_view n = signed_text(*v);
     if (!r.en) {
-      std::string m = strf("%+d฿", *v);
-      out.en += m;
-      out.th += m;
+      out.en.append(n).append("฿");
+      out.th.append(n).append("฿");
     } else {
-      out.en += strf("%s %+d", r.en, *v);
-      out.th += strf("%s %+d", r.th, *v);
+      out.en.append(r.en).append(" ").append(n);
+      out.th.append(r.th).append(" ").append(n);
     }
   }
   if (out.en.empty()) {
@@ -256,9 +265,14 @@ void GameState::clamp_stats() {
 
 void GameState::public_log(const std::string& kind, const std::string& title, const std::string& body,
                            const std::string& body_th) {
-  LogEntry e{day, kind, title, body, body_th.empty() ? body : body_th};
-  log_entries.insert(log_entries.begin(), e);
-  if (log_entries.size() > static_cast<std::size_t>(MAX_LOG)) log_entries.resize(MAX_LOG);
+  // Filled in place: once the log is full this is the oldest entry's slot,
+  // and its strings keep their storage.
+  LogEntry& e = log_entries.add_newest();
+  e.day = day;
+  e.kind = kind;
+  e.title = title;
+  e.body = body;
+  e.body_th = body_th.empty() ? body : body_th;
   log_added.emit(e);
 }
 
@@ -345,7 +359,7 @@ Json GameState::to_dict() const {
   d["flags"] = fl;
   Json log = Json::array();
   for (const auto& e : log_entries) log.push_back(to_json(e));
-  d["log_entries"] = log;
+  d["log_entries"] = std::move(log);
   d["gallery_unlocks"] = gallery_unlocks;
   d["play_as_wife"] = play_as_wife;
   d["real_husband"] = real_husband;
@@ -416,11 +430,15 @@ void GameState::from_dict(const Json& d) {
     if (auto v = truth(it.value())) flags[it.key()] = *v;
 
   log_entries.clear();
-  if (const Json* list = js::field(d, "log_entries"); list && list->is_array())
+  if (const Json* list = js::field(d, "log_entries"); list && list->is_array()) {
+    // The save lists the newest first; the oldest kept goes in first.
+    std::vector<const Json*> kept;
     for (const auto& e : *list) {
-      if (log_entries.size() >= static_cast<std::size_t>(MAX_LOG)) break;
-      if (e.is_object()) log_entries.push_back(log_entry_from_json(e));
+      if (kept.size() >= static_cast<std::size_t>(MAX_LOG)) break;
+      if (e.is_object()) kept.push_back(&e);
     }
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) log_entries.add_newest() = log_entry_from_json(**it);
+  }
 
   gallery_unlocks.clear();
   if (const Json* list = js::field(d, "gallery_unlocks"); list && list->is_array())

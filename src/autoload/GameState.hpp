@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "autoload/NewestFirst.hpp"
 #include "core/Json.hpp"
 #include "core/Signal.hpp"
 #include "data/Backgrounds.hpp"
@@ -125,7 +126,7 @@ public:
   // Read through has_flag, written through set_flag.
   std::map<std::string, bool> flags;
   // Newest first, at most MAX_LOG; written through public_log.
-  std::vector<LogEntry> log_entries;
+  NewestFirst<LogEntry> log_entries{MAX_LOG};
   // Souvenir ids, each once, in the order of unlocking; outlive runs.
   std::vector<std::string> gallery_unlocks;
   bool play_as_wife = false;

@@ -15,8 +15,16 @@
 namespace zt {
 
 Json GoldGift::to_json() const {
-  return Json{{"id", id},     {"title", title}, {"title_th", title_th}, {"cost", cost}, {"relationship", relationship},
-              {"art", art}, {"body", body},   {"body_th", body_th}};
+  Json j = Json::object();
+  j["id"] = id;
+  j["title"] = title;
+  j["title_th"] = title_th;
+  j["cost"] = cost;
+  j["relationship"] = relationship;
+  j["art"] = art;
+  j["body"] = body;
+  j["body_th"] = body_th;
+  return j;
 }
 
 const std::vector<GoldGift>& GoldManager::GIFTS() {

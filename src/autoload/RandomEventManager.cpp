@@ -16,22 +16,28 @@
 namespace zt {
 
 Json AppliedCard::to_json() const {
-  Json j = {{"id", card.id},       {"tags", card.tags},         {"title", card.title},
-            {"title_th", card.title_th}, {"body", card.body}, {"body_th", card.body_th}};
+  Json j = Json::object();
+  j["id"] = card.id;
+  j["tags"] = card.tags;
+  j["title"] = card.title;
+  j["title_th"] = card.title_th;
+  j["body"] = card.body;
+  j["body_th"] = card.body_th;
   // The card's own stat keys, as an effect set reports them.
-  StatDeltas stats;
-  stats.money = card.money;
-  stats.relationship = card.relationship;
-  stats.stress = card.stress;
-  stats.drunk = card.drunk;
-  stats.energy = card.energy;
-  stats.dignity = card.dignity;
-  stats.reputation = card.reputation;
-  stats.buffalo_health = card.buffalo_health;
-  stats.secrets = card.secrets;
-  j.update(stats.to_json());
-  if (card.income_delta) j["income_delta"] = *card.income_delta;
-  if (card.expenses_delta) j["expenses_delta"] = *card.expenses_delta;
+  auto stat = [&](const char* key, const std::optional<int>& v) {
+    if (v) j[key] = *v;
+  };
+  stat("money", card.money);
+  stat("relationship", card.relationship);
+  stat("stress", card.stress);
+  stat("drunk", card.drunk);
+  stat("energy", card.energy);
+  stat("dignity", card.dignity);
+  stat("reputation", card.reputation);
+  stat("buffalo_health", card.buffalo_health);
+  stat("secrets", card.secrets);
+  stat("income_delta", card.income_delta);
+  stat("expenses_delta", card.expenses_delta);
   if (!card.flags_add.empty()) j["flags_add"] = card.flags_add;
   if (card.recovery) j["recovery"] = true;
   if (card.force_fart) j["force_fart"] = true;

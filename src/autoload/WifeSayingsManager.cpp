@@ -133,26 +133,41 @@ void WifeSayingsManager::ensure_voice(Json& line) {
   line["voice"] = voice;
 }
 
-Json WifeSayingsManager::nag_for_want(const std::string& asked) {
-  std::string kind = asked;
-  if (kind.empty()) kind = js::s(svc_.get<WifeWantManager>().current_want, "kind");
+std::string WifeSayingsManager::want_kind_or(const std::string& asked) {
+  return asked.empty() ? js::s(svc_.get<WifeWantManager>().current_want, "kind") : asked;
+}
+
+WifeSayingsManager::NagDraw WifeSayingsManager::draw_nag(const std::string& kind) {
   Rng& rng = svc_.rng();
   const std::string theme = comedy_theme(kind);
-  const Json tags = Json::array({kind, "want"});
   if (!theme.empty() && rng.randf() < 0.75) {
-    Json line = comedy_line(theme);
-    line["id"] = "nag_" + kind;
-    line["kind"] = kind;
-    line["note"] = NAG_NOTE;
-    line["tags"] = tags;
-    return line;
+    ComedyLine c = ComedyBeats::pick(rng, theme);
+    return {std::move(c.th), std::move(c.en), std::move(c.voice), true};
   }
   const std::vector<NagLine>* lines = nags_for(kind);
   if (!lines) lines = nags_for("attention");
   const NagLine& n = (*lines)[static_cast<std::size_t>(rng.pick_index(lines->size()))];
-  Json line = {{"th", n.th}, {"en", n.en}, {"id", "nag_" + kind}, {"kind", kind}, {"note", NAG_NOTE}, {"tags", tags}};
-  ensure_voice(line);
+  return {n.th, n.en, {}, false};
+}
+
+Json WifeSayingsManager::nag_for_want(const std::string& asked) {
+  const std::string kind = want_kind_or(asked);
+  NagDraw d = draw_nag(kind);
+  Json line = Json::object();
+  line["th"] = std::move(d.th);
+  line["en"] = std::move(d.en);
+  line["id"] = "nag_" + kind;
+  line["kind"] = kind;
+  line["note"] = NAG_NOTE;
+  line["tags"] = Json::array({kind, "want"});
+  if (d.comedy) line["voice"] = std::move(d.voice);
+  else ensure_voice(line);
   return line;
+}
+
+WifeSayingsManager::NagWords WifeSayingsManager::nag_words_for_want(const std::string& asked) {
+  NagDraw d = draw_nag(want_kind_or(asked));
+  return {std::move(d.th), std::move(d.en), NAG_NOTE};
 }
 
 Json WifeSayingsManager::comedy_line(const std::string& theme) {

@@ -27,6 +27,14 @@ public:
   static const std::vector<NagLine>* nags_for(const std::string& kind);
 
   Json nag_for_want(const std::string& kind = {});
+  // The words nag_for_want would say, drawn the same way, without the
+  // record around them (the want's hook takes only these).
+  struct NagWords {
+    std::string th;
+    std::string en;
+    std::string note;
+  };
+  NagWords nag_words_for_want(const std::string& kind = {});
   // For the current want when `want` is empty.
   Json bubble_for_want(const Json& want = Json::object());
   Json bubble(const std::string& tag = {});
@@ -43,6 +51,17 @@ public:
 
 private:
   static std::string comedy_theme(const std::string& kind);
+  // A nag's line for the kind: one of her comedy one-liners of its theme
+  // (with the clip's own voice) three times in four, else a plain nag line
+  // (no voice yet).
+  struct NagDraw {
+    std::string th;
+    std::string en;
+    std::string voice;
+    bool comedy = false;
+  };
+  NagDraw draw_nag(const std::string& kind);
+  std::string want_kind_or(const std::string& asked);
   // One of her comedy one-liners of the theme, with its own voice.
   Json comedy_line(const std::string& theme);
   Json idle_comedy();

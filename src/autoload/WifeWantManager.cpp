@@ -69,7 +69,7 @@ std::vector<int> WifeWantManager::kind_weights() {
   return {gold, food, gamble, date, land, buffalo, attention, airport, stash};
 }
 
-Json WifeWantManager::roll_want(bool save) {
+const Json& WifeWantManager::roll_want(bool save) {
   auto& gs = svc_.get<GameState>();
   std::string kind;
   if (svc_.get<WifeAbsenceManager>().is_away() && !gs.play_as_wife) {
@@ -104,13 +104,14 @@ Json WifeWantManager::roll_want(bool save) {
 Json WifeWantManager::build_want(const std::string& kind) {
   auto& gs = svc_.get<GameState>();
   Rng& rng = svc_.rng();
-  const Json nag = svc_.get<WifeSayingsManager>().nag_for_want(kind);
-  const std::string nag_th = js::s(nag, "th"), nag_en = js::s(nag, "en");
-  Json w = {{"id", kind + "_" + std::to_string(gs.day)},
-            {"kind", kind},
-            {"hook_th", nag_th.empty() ? "ขึ้นใจเธอ" : nag_th},
-            {"hook_en", nag_en.empty() ? "Up to you." : nag_en},
-            {"rel_if_met", 6}};
+  const WifeSayingsManager::NagWords nag = svc_.get<WifeSayingsManager>().nag_words_for_want(kind);
+  const std::string& nag_th = nag.th;
+  Json w = Json::object();
+  w["id"] = kind + "_" + std::to_string(gs.day);
+  w["kind"] = kind;
+  w["hook_th"] = nag_th.empty() ? std::string("ขึ้นใจเธอ") : nag_th;
+  w["hook_en"] = nag.en.empty() ? std::string("Up to you.") : nag.en;
+  w["rel_if_met"] = 6;
   const int lo = kind == "ghost" ? 4 : kind == "stash" ? 2 : 6;
   const int hi = kind == "ghost" ? 10 : kind == "stash" ? 6 : 14;
   w["rel_if_ignored"] = -rng.randi_range(lo, hi);
@@ -178,8 +179,8 @@ Json WifeWantManager::build_want(const std::string& kind) {
     set("ignore_line", "You didn’t ask. Civilization notices.", "คุณไม่ถาม อารยธรรมสังเกต");
     w["plain_what"] = strf("Fill the กินข้าวยัง? meter (%d/%d).", asks, target);
     w["plain_what_th"] = strf("เติมมิเตอร์กินข้าวยัง? (%d/%d)", asks, target);
-    w["plain_yes"] = strf("Ask ×5 — fills today’s meter. Marriage +%d. No end-of-day rice nag.", 4);
-    w["plain_yes_th"] = strf("ถาม ×5 — เต็มมิเตอร์วันนี้ ความสัมพันธ์ +%d ไม่โดนงอนท้ายวัน", 4);
+    set("plain_yes", "Ask ×5 — fills today’s meter. Marriage +4. No end-of-day rice nag.",
+        "ถาม ×5 — เต็มมิเตอร์วันนี้ ความสัมพันธ์ +4 ไม่โดนงอนท้ายวัน");
     set("plain_mid", "Ask ×2. Partial meter. Still might get a soft nag later if empty.",
         "ถาม ×2 มิเตอร์บางส่วน ถ้ายังไม่เต็มอาจโดนงอนเบาๆ");
   } else if (kind == "gamble") {
@@ -273,14 +274,13 @@ Json WifeWantManager::build_want(const std::string& kind) {
     set("title", "She Wants Attention", "เธออยากได้ความสนใจ");
     w["summary"] = "Listen, nod, repeat the Thai line correctly.";
     w["cost_hint"] = "ego tax";
-    const std::string line = strf("%s — %s", nag_th.c_str(), js::s(nag, "note").c_str());
+    const std::string line = strf("%s — %s", nag_th.c_str(), nag.note.c_str());
     w["body"] = line;
     w["body_th"] = line;
     set("ignore_line", "Silence = guilt in this jurisdiction.", "ความเงียบ = ความผิดในเขตอำนาจนี้");
     w["rel_if_met"] = 5;
     set("plain_what", "Give full attention: listen, nod, repeat the line.", "ให้ความสนใจเต็มที่: ฟัง พยักหน้า พูดตาม");
-    w["plain_yes"] = strf("Do the ritual right. Marriage +%d. No money cost.", 5);
-    w["plain_yes_th"] = strf("ทำพิธีถูก ความสัมพันธ์ +%d ไม่เสียเงิน", 5);
+    set("plain_yes", "Do the ritual right. Marriage +5. No money cost.", "ทำพิธีถูก ความสัมพันธ์ +5 ไม่เสียเงิน");
     set("plain_mid", "Half-listen / short reply. Marriage +1.", "ฟังครึ่งๆ / ตอบสั้น ความสัมพันธ์ +1");
   }
   set("plain_work", "Skip the want and earn 200–600฿. Marriage takes a small hit. Milder bad-luck bias.",

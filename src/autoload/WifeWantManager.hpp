@@ -35,7 +35,8 @@ public:
   // Clears the want, its marks and the last kind, then rolls a new one.
   void reset();
   // Rolls the want of the day; saves the game unless `save` is false.
-  Json roll_want(bool save = true);
+  // Answers current_want.
+  const Json& roll_want(bool save = true);
   // The weight of each kind of KINDS() as the run stands now.
   std::vector<int> kind_weights();
   // The record of a want of `kind` for today.
