@@ -164,12 +164,12 @@ test('boot to a main-story card with clicks; after a reload Continue finds the s
 });
 
 for (const query of ['?mode=sandbox', '?MODE=Classic']) {
-  test(`${query} with no save starts Classic Chaos at once`, async (t) => {
+  test(`${query} with no save opens the day screen of a new Classic Chaos run`, async (t) => {
     const page = await freshPage(t);
     await open(page, query);
-    const s = await waitFor(page, 'a Classic Chaos run', (st) => st.mode === 'sandbox');
+    const s = await waitFor(page, 'the day screen', (st) => st.screen === DAY);
+    assert.equal(s.mode, 'sandbox');
     assert.equal(s.has_save, true);
-    if (existsSync(join(here, '../../scenes/game/day_screen.json'))) await waitFor(page, 'the day screen', onScreen(DAY));
   });
 }
 
