@@ -1,8 +1,8 @@
 // The day screen with a day playing out: one whole frame in the software
-// renderer (stage, HUD, want panel, coach, log, the event card, the scene on
-// the stage). OK is pressed on every card and the first button of every
-// prompt, and WORK whenever the screen is idle, so a staged scene is nearly
-// always running.
+// renderer (stage, HUD, want panel, coach, log and the scene on the stage),
+// timed only while a staged scene plays. OK is pressed on every card and the
+// first button of every prompt, and WORK whenever the screen is idle, so the
+// days go on and scenes keep coming.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -64,7 +64,13 @@ void BM_FrameDayScreen(benchmark::State& state) {
   }
   // Pictures loaded and texts shaped before timing.
   for (int i = 0; i < 120; ++i) b.frame();
-  for (auto _ : state) b.frame();
+  // Only frames drawn while a staged scene plays are timed.
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < 6000 && !b.screen->scene_playing(); ++i) b.frame();
+    state.ResumeTiming();
+    b.frame();
+  }
 }
 BENCHMARK(BM_FrameDayScreen)->Unit(benchmark::kMillisecond);
 

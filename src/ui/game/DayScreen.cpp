@@ -242,6 +242,8 @@ void DayScreen::apply_layout(Vec2 viewport) {
     if (!b) continue;
     b->add_font_size_override("font_size", up ? 10 : 12);
     b->set_custom_minimum_size({0, up ? 32.f : 40.f});
+    // Wide, every label fits its button on its two lines; a phone wraps them.
+    b->set_autowrap(up);
     fonts.apply_to_control(b, true);
   }
   for (Button* b : {menu_btn.get(), sandbox_good_btn.get(), sandbox_bad_btn.get(), sandbox_twist_btn.get()}) {
@@ -615,7 +617,7 @@ void DayScreen::show_event(const std::string& title, const std::string& body, co
   // 4. The icon, "dots" without one.
   std::string path = icon.family.empty() ? std::string() : icon_path(icon);
   if (path.empty()) path = services().get<Art>().emote("dots");
-  event_icon->set_texture_path(path);
+  if (event_icon->texture_path() != path) event_icon->set_texture_path(path);
   // 5. The fade in.
   event_panel->set_scale({1, 1});
   event_panel->set_alpha(0);
@@ -694,7 +696,13 @@ Task<std::string> DayScreen::await_choice(std::vector<ChoiceEntry> buttons) {
 
 Task<> DayScreen::play_kind(std::string kind) {
   if (!awaiting_choice_ && event_shown()) hide_event();
-  if (animator_) co_await animator_->play(std::move(kind));
+  if (!animator_) co_return;
+  scene_playing_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{scene_playing_};
+  co_await animator_->play(std::move(kind));
 }
 
 ZT_REGISTER_SCENE(DayScreen::kScene, DayScreen);

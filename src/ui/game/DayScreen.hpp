@@ -134,6 +134,8 @@ public:
   // ---- what it shows (tests read these) ----
   bool busy() const { return busy_; }
   bool awaiting_choice() const { return awaiting_choice_; }
+  // A staged scene is playing on the stage.
+  bool scene_playing() const { return scene_playing_; }
   bool event_shown() const;
   // A player sequence (or the opening) is still running.
   bool sequence_running() const;
@@ -219,6 +221,7 @@ private:
   double chatter_cd_ = 0;
   bool portrait_ = false;
   bool shown_ = false;
+  bool scene_playing_ = false;
   float log_fitted_for_ = -1;
   // An answer (or a steer that went through) has begun the day's end and
   // the night's tick is still to run: Menu runs it before it leaves.

@@ -269,7 +269,9 @@ TEST_F(DayScreenTest, MenuMidSequenceFinishesTheDayAndLeaves) {
     ASSERT_EQ(at(f), DayScreen::kMainMenu);
     EXPECT_EQ(f.gs().day, day + c.days);
     EXPECT_EQ(f.wants().current_want != want, c.days == 1);
-    if (std::string(c.button) == "WorkBtn") EXPECT_NE(f.gs().money, money);
+    if (std::string(c.button) == "WorkBtn") {
+      EXPECT_NE(f.gs().money, money);
+    }
     EXPECT_FALSE(f.wants().answered()) << "the next want is open, the answered one gone";
     EXPECT_TRUE(f.save_round_trips());
     EXPECT_EQ(js::i(f.saved()["game"], "day", -1), f.gs().day);
