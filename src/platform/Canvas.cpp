@@ -114,11 +114,14 @@ bool Canvas::begin_layer(Rect2 area) {
   int x1 = std::min(ow, static_cast<int>(std::ceil(area.right() * scale_ - origin_.x)));
   int y1 = std::min(oh, static_cast<int>(std::ceil(area.bottom() * scale_ - origin_.y)));
   if (x1 <= x0 || y1 <= y0) return false;
-  SDL_Texture* tex =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, x1 - x0, y1 - y0);
+  // The texture cache keeps layer targets from frame to frame.
+  SDL_Texture* tex = box_cache_ ? box_cache_->take_layer(x1 - x0, y1 - y0)
+                                : SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                    x1 - x0, y1 - y0);
   if (!tex) return false;
   Layer l;
   l.tex = tex;
+  l.kept = box_cache_ != nullptr;
   l.outer_target = SDL_GetRenderTarget(renderer_);
   l.outer_window = soft_window_;
   l.px = {x0, y0, x1 - x0, y1 - y0};
@@ -126,7 +129,7 @@ bool Canvas::begin_layer(Rect2 area) {
   l.outer_origin = origin_;
   l.outer_clip = clip_px_;
   if (SDL_SetRenderTarget(renderer_, tex) != 0) {
-    SDL_DestroyTexture(tex);
+    release(l);
     return false;
   }
   layers_.push_back(l);
@@ -176,7 +179,12 @@ void Canvas::end_layer(float alpha) {
     SDL_RenderFlush(renderer_);
   }
   if (pixels) SDL_FreeSurface(pixels);
-  SDL_DestroyTexture(l.tex);
+  release(l);
+}
+
+void Canvas::release(const Layer& l) {
+  if (l.kept) box_cache_->give_back_layer(l.tex);
+  else SDL_DestroyTexture(l.tex);
 }
 
 void Canvas::soft_composite(SDL_Surface* layer, const SDL_Rect& at, float alpha) {

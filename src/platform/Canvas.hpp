@@ -78,7 +78,9 @@ public:
   // an off-screen layer over `area` (screen UI pixels, cut to the output),
   // which end_layer lays over what was there before with one opacity, so
   // the group's parts do not show through each other. Layers nest. Answers
-  // false (and draws straight on) when no layer could be made.
+  // false (and draws straight on) when no layer could be made. With a
+  // texture cache (set_box_cache) the layer draws into a target the cache
+  // keeps from frame to frame.
   bool begin_layer(Rect2 area);
   void end_layer(float alpha);
 
@@ -148,7 +150,10 @@ private:
     Xform outer_base;
     Vec2 outer_origin;
     std::optional<SDL_Rect> outer_clip;
+    bool kept = false;  // the texture cache's target, handed back when done
   };
+  // The layer's target handed back to the cache, or destroyed.
+  void release(const Layer& l);
   std::vector<Layer> layers_;
   Vec2 origin_;  // output pixel of the current target's top-left corner
 

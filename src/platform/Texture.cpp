@@ -58,6 +58,7 @@ int Texture::level_for(float on_screen_w, float on_screen_h, float& scale) const
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextureCache::~TextureCache() {
+  for (LayerTarget& l : layers_) SDL_DestroyTexture(l.tex);
   for (Copy& c : copies_) SDL_DestroyTexture(c.tex);
   for (auto& [k, p] : pixels_) SDL_FreeSurface(p.surf);
 }
@@ -384,6 +385,34 @@ void TextureCache::new_frame() {
   }
   // What the last frame held over the budget goes now.
   trim(nullptr);
+  if (frame_ > kLayerKeepFrames) drop_layers_before(frame_ - kLayerKeepFrames);
+}
+
+void TextureCache::drop_layers_before(uint64_t since) {
+  std::erase_if(layers_, [&](const LayerTarget& l) {
+    if (l.taken || l.frame >= since) return false;
+    SDL_DestroyTexture(l.tex);
+    return true;
+  });
+}
+
+SDL_Texture* TextureCache::take_layer(int w, int h) {
+  for (LayerTarget& l : layers_)
+    if (!l.taken && l.w == w && l.h == h) {
+      l.taken = true;
+      l.frame = frame_;
+      return l.tex;
+    }
+  // Another size: the targets left over from other sizes go first.
+  if (frame_ > 0) drop_layers_before(frame_ - 1);
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (tex) layers_.push_back({tex, w, h, true, frame_});
+  return tex;
+}
+
+void TextureCache::give_back_layer(SDL_Texture* tex) {
+  for (LayerTarget& l : layers_)
+    if (l.tex == tex) l.taken = false;
 }
 
 void TextureCache::set_budget(std::size_t bytes) {

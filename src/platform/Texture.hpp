@@ -22,6 +22,13 @@
 // worked out each time and not kept. Kept boxes count against the same
 // budget and go least recently drawn first with the copies.
 //
+// The render targets of group layers (Canvas::begin_layer) are kept too,
+// apart from the budget: a layer of the size of one used in an earlier frame
+// draws into that target again instead of a new one every frame. A target
+// goes when it has not been used for a second, or when a layer of another
+// size is asked for and it was not used in this frame or the one before
+// (the window was resized, or the group changes size as it moves).
+//
 // A file that is missing or unreadable is not remembered, so a picture added
 // later is found on the next request.
 #include <SDL.h>
@@ -34,6 +41,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/Geometry.hpp"
 #include "platform/SoftRaster.hpp"
@@ -130,6 +138,16 @@ public:
   const raster::BoxPixels* keep_box(const raster::BoxKey& key, raster::BoxPixels& box);
   std::size_t boxes_kept() const { return boxes_.size(); }
 
+  // ---- render targets of group layers ----
+  static constexpr uint64_t kLayerKeepFrames = 60;
+  // An ARGB8888 render target of w x h for a layer of this frame (its
+  // pixels are left as they were: the caller clears it); nullptr when none
+  // can be made.
+  SDL_Texture* take_layer(int w, int h);
+  // Hands back a target from take_layer when the layer is done.
+  void give_back_layer(SDL_Texture* tex);
+  std::size_t layers_kept() const { return layers_.size(); }
+
 private:
   struct Key {
     const Texture* pic;
@@ -186,6 +204,15 @@ private:
   std::unordered_map<raster::BoxKey, std::list<Box>::iterator, BoxKeyHash> box_index_;
   // Hashes of the boxes drawn in this frame and in the one before.
   std::unordered_set<std::size_t> boxes_now_, boxes_before_;
+  struct LayerTarget {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    bool taken = false;
+    uint64_t frame = 0;  // last taken
+  };
+  // Drops the targets not taken since frame `since` and not taken now.
+  void drop_layers_before(uint64_t since);
+  std::vector<LayerTarget> layers_;
   std::size_t budget_ = kDefaultBudget;
   std::size_t bytes_ = 0;
   std::size_t peak_ = 0;

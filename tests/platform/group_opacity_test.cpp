@@ -5,6 +5,7 @@
 #include "platform/Canvas.hpp"
 #include "platform/Containers.hpp"
 #include "platform/RenderHarness.hpp"
+#include "platform/Texture.hpp"
 #include "platform/Widgets.hpp"
 
 using namespace zt;
@@ -72,8 +73,33 @@ TEST(GroupOpacity, AFadedGroupReadsAsOneLayer) {
     EXPECT_TRUE(near(at(s, 40, 50), blue_over_white));
     EXPECT_TRUE(near(at(s, 170, 40), {185, 255, 185}));  // 0.55 x 0.5 of green
     EXPECT_TRUE(near(at(s, 10, 110), {255, 255, 255}));
+    EXPECT_EQ(h.textures->layers_kept(), 2u);  // the nested layer draws into a target of its own
     SDL_FreeSurface(s);
   }
+}
+
+// A fading group draws into the same target in every frame, cleared first
+// (a box that moved leaves nothing behind); the target goes once no layer
+// has used it for a while.
+TEST(GroupOpacity, ALayersTargetIsKeptFromFrameToFrame) {
+  test::RenderHarness h(200, 120);
+  ASSERT_TRUE(h.ok());
+  auto* group = h.tree.root().add<Control>("Group");
+  group->set_rect({0, 0, 200, 120});
+  group->set_modulate({1, 1, 1, 0.55f});
+  auto* red = group->add<ColorRect>("Red", Color{1, 0, 0, 1});
+  red->set_rect({20, 20, 60, 60});
+  const Rgb red_over_white{255, 115, 115}, white{255, 255, 255};
+  for (int f = 0; f < 3; ++f) {
+    red->set_rect({f * 60.f + 20, 20, 40, 60});
+    SDL_Surface* s = frame(h, false);
+    for (int box = 0; box < 3; ++box) EXPECT_TRUE(near(at(s, box * 60 + 40, 50), box == f ? red_over_white : white));
+    EXPECT_EQ(h.textures->layers_kept(), 1u);
+    SDL_FreeSurface(s);
+  }
+  group->set_modulate({1, 1, 1, 1});  // no layer any more
+  for (uint64_t f = 0; f <= TextureCache::kLayerKeepFrames; ++f) SDL_FreeSurface(frame(h, false));
+  EXPECT_EQ(h.textures->layers_kept(), 0u);
 }
 
 // A popping panel (rounded, feathered) with a badge on its edge:
