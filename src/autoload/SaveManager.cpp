@@ -122,6 +122,14 @@ void SaveManager::release_autosaves() {
   }
 }
 
+bool SaveManager::release_autosaves_unwritten() {
+  if (holds_ > 0) --holds_;
+  if (holds_ > 0) return false;
+  const bool asked = autosave_held_;
+  autosave_held_ = false;
+  return asked;
+}
+
 bool SaveManager::save_game() {
   if (loading_) {
     // Written once, with the whole state, when the load has finished.

@@ -51,6 +51,10 @@ public:
   // writes at once.
   void hold_autosaves() { ++holds_; }
   void release_autosaves();
+  // Ends a hold without writing, for a caller that saves right after in
+  // its own way; answers whether an autosave was asked for meanwhile. Under
+  // an outer hold the request stays with that hold.
+  bool release_autosaves_unwritten();
   bool load_game();
   bool has_save() const;
   // The player starts a new run on purpose: a save file that could be
