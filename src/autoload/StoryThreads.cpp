@@ -4,6 +4,7 @@
 
 #include "autoload/FamilyHorror.hpp"
 #include "autoload/GameState.hpp"
+#include "autoload/SaveManager.hpp"
 #include "autoload/TwistManager.hpp"
 #include "core/Format.hpp"
 #include "core/Numbers.hpp"
@@ -437,7 +438,12 @@ ThreadOutcome StoryThreads::resolve_business(const std::string& card, const std:
 void StoryThreads::fire_major_twist(ThreadOutcome& o) {
   GameState& g = svc_.get<GameState>();
   const int money = g.money, relationship = g.relationship, stress = g.stress, buffalo = g.buffalo_health;
+  // The deck saves at the end of the answer: the saves the twist asks for
+  // on the way (divorce papers, the beach) wait for that one.
+  SaveManager& saves = svc_.get<SaveManager>();
+  saves.hold_autosaves();
   const TwistRow row = svc_.get<TwistManager>().fire_twist(true);
+  saves.release_autosaves_unwritten();
   const MeterDeltas d = DemandDeck::life_card_deltas(g.money - money, g.relationship - relationship,
                                                      g.stress - stress, g.buffalo_health - buffalo);
   DemandDeck& deck = svc_.get<DemandDeck>();

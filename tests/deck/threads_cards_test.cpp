@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "DeckFixture.hpp"
+#include "autoload/SaveManager.hpp"
 #include "autoload/StoryThreads.hpp"
 #include "autoload/TwistManager.hpp"
 #include "core/Numbers.hpp"
@@ -325,6 +326,8 @@ TEST_F(ThreadCards, AcceptingTheTwistFiresOneThatTheMetersFeel) {
   EXPECT_EQ(d.buffalo, clamp100(myth + want.buffalo));
   EXPECT_NE((MeterDeltas{d.love - love, d.cash - cash, d.chaos - chaos, d.buffalo - myth}), MeterDeltas{});
   EXPECT_EQ(twists.days_since_twist, 0);
+  // Nothing is written mid-answer: the deck saves once the answer is done.
+  EXPECT_FALSE(svc().get<SaveManager>().has_save());
 }
 
 TEST_F(ThreadCards, AThreadCardThroughTheDecksTurn) {
