@@ -122,6 +122,8 @@ FaceChain FontFaces::chain(bool bold, bool italic, bool mono) const {
   add(bold ? F::ThaiBold : F::ThaiRegular);
   add(bold ? F::SymbolsBold : F::Symbols);
   add(F::Symbols2);
+  // Noto Sans lacks a few maths signs (≥, −) that the mono face has.
+  if (!mono) add(F::Mono);
   add(F::Emoji);
   return c;
 }

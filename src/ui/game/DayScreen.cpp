@@ -50,11 +50,7 @@ void tint(Label* l, Color c) {
 }
 
 void set_text(Label* l, const std::string& text) {
-  if (l) l->set_text(DayScreen::shown(text));
-}
-
-void replace_all(std::string& s, std::string_view from, std::string_view to) {
-  for (std::size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += to.size()) s.replace(at, from.size(), to);
+  if (l) l->set_text(text);
 }
 
 // Every line break of a goals slide made two blanks, so it reads as one line.
@@ -70,11 +66,6 @@ std::string one_line(std::string s) {
 
 DayScreen::DayScreen() : Screen("DayScreen") {}
 
-std::string DayScreen::shown(std::string text) {
-  replace_all(text, "≥", ">=");
-  replace_all(text, "\u2212", "-");
-  return text;
-}
 DayScreen::~DayScreen() = default;
 
 ComicStage* DayScreen::stage() const { return stage_.get(); }
@@ -296,10 +287,10 @@ void DayScreen::refresh() {
 
   // 1. The top lines, bars and captions.
   const int week = status.week_number();
-  day_label->set_text(shown(LM::t(strf("Week %d · Day %d", week, gs.day), strf("สัปดาห์ %d · วัน %d", week, gs.day))));
+  day_label->set_text(LM::t(strf("Week %d · Day %d", week, gs.day), strf("สัปดาห์ %d · วัน %d", week, gs.day)));
   const StatusBand money = status.money_band();
-  money_label->set_text(shown(
-      LM::t(strf("%d฿ (%s)", gs.money, money.en.c_str()), strf("%d฿ (%s)", gs.money, money.th.c_str()))));
+  money_label->set_text(
+      LM::t(strf("%d฿ (%s)", gs.money, money.en.c_str()), strf("%d฿ (%s)", gs.money, money.th.c_str())));
   if (gs.beach_bum || gs.money < 500)
     tint(money_label.get(), rgb(1.0f, 0.45f, 0.4f));
   else if (gs.money > 15000)
@@ -345,32 +336,32 @@ void DayScreen::refresh() {
   if (score_label) {
     const CoachBand band = coach.band();
     const int score = coach.score();
-    score_label->set_text(shown(LM::t(strf("%s  ·  Score %d/100", band.en.c_str(), score),
-                                strf("%s  ·  คะแนน %d/100", band.th.c_str(), score))));
+    score_label->set_text(LM::t(strf("%s  ·  Score %d/100", band.en.c_str(), score),
+                                strf("%s  ·  คะแนน %d/100", band.th.c_str(), score)));
     tint(score_label.get(), rgb(band.r, band.g, band.b));
   }
   if (score_slide) score_slide->hide();
   if (goals_label) {
     const CoachText slide = coach.goals_slide();
-    goals_label->set_text(shown(
-        LM::t("GOALS · " + one_line(slide.en), "เป้าหมาย · " + one_line(slide.th))));
+    goals_label->set_text(
+        LM::t("GOALS · " + one_line(slide.en), "เป้าหมาย · " + one_line(slide.th)));
   }
   if (tip_label) {
     const CoachText tip = coach.tip();
-    tip_label->set_text(shown(LM::t(tip.en, tip.th)));
+    tip_label->set_text(LM::t(tip.en, tip.th));
   }
 
   // 5. The status line.
   if (away) {
     const TripStatusLine trip = svc.get<WifeAbsenceManager>().status_line();
-    status_label->set_text(shown(LM::t(strf("%s · Energy %d", trip.en.c_str(), gs.energy),
-                                 strf("%s · แรง %d", trip.th.c_str(), gs.energy))));
+    status_label->set_text(LM::t(strf("%s · Energy %d", trip.en.c_str(), gs.energy),
+                                 strf("%s · แรง %d", trip.th.c_str(), gs.energy)));
     tint(status_label.get(), rgb(1.0f, 0.75f, 0.55f));
   } else {
     const RiceMeterLine rice = svc.get<GinKhaoManager>().meter_line();
     const StreakLine streak = svc.get<DailyReturnManager>().streak_line();
-    status_label->set_text(shown(LM::t(strf("%s · %s · Energy %d", rice.en.c_str(), streak.en.c_str(), gs.energy),
-                                 strf("%s · %s · แรง %d", rice.th.c_str(), streak.th.c_str(), gs.energy))));
+    status_label->set_text(LM::t(strf("%s · %s · Energy %d", rice.en.c_str(), streak.en.c_str(), gs.energy),
+                                 strf("%s · %s · แรง %d", rice.th.c_str(), streak.th.c_str(), gs.energy)));
     tint(status_label.get(), rgb(0.75f, 0.9f, 0.85f));
   }
 
@@ -382,13 +373,13 @@ void DayScreen::refresh() {
 
   // 8. The badge over the demand.
   if (want_badge)
-    want_badge->set_text(shown(away ? LM::t("SHE’S AWAY — steer the empty house", "เธอไม่อยู่ — บังคับบ้านว่าง")
-                              : LM::t("TODAY’S DEMAND — answer this", "คำขอวันนี้ — ตอบอันนี้")));
+    want_badge->set_text(away ? LM::t("SHE’S AWAY — steer the empty house", "เธอไม่อยู่ — บังคับบ้านว่าง")
+                              : LM::t("TODAY’S DEMAND — answer this", "คำขอวันนี้ — ตอบอันนี้"));
 
   // 9. The answer and steer buttons and the two hints.
   auto dress = [](Button* b, const std::string& label, const std::string& tooltip) {
     if (!b) return;
-    b->set_text(shown(label));
+    b->set_text(label);
     b->set_tooltip_text(tooltip);
   };
   if (away) {
@@ -428,13 +419,13 @@ void DayScreen::refresh_want() {
   std::string hook = LM::pick(w, "title", "title_th");
   const std::string line = LM::pick(w, "hook_en", "hook_th");
   if (!line.empty()) hook += "\n" + line;
-  want_hook->set_text(shown(hook));
+  want_hook->set_text(hook);
   const Json card = wants.choice_card_text();
   const std::string cost = js::s(card, "cost");
-  want_body->set_text(shown(LM::t(strf("WHAT: %s\nCost: %s", js::s(card, "what").c_str(), cost.c_str()),
-                            strf("ต้องการ: %s\nราคา: %s", js::s(card, "what_th").c_str(), cost.c_str()))));
-  want_cost->set_text(shown(LM::t("YES = best marriage · WORK = earn ฿ · REFUSE = big hit · Or STEER below",
-                            "ทำเต็ม = แต่งงานดีสุด · ทำงาน = ได้เงิน · ปฏิเสธ = เจ็บแรง · หรือบังคับทิศด้านล่าง")));
+  want_body->set_text(LM::t(strf("WHAT: %s\nCost: %s", js::s(card, "what").c_str(), cost.c_str()),
+                            strf("ต้องการ: %s\nราคา: %s", js::s(card, "what_th").c_str(), cost.c_str())));
+  want_cost->set_text(LM::t("YES = best marriage · WORK = earn ฿ · REFUSE = big hit · Or STEER below",
+                            "ทำเต็ม = แต่งงานดีสุด · ทำงาน = ได้เงิน · ปฏิเสธ = เจ็บแรง · หรือบังคับทิศด้านล่าง"));
 }
 
 void DayScreen::refresh_log() {
@@ -452,11 +443,11 @@ void DayScreen::refresh_log() {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const LogEntry& e = gs.log_entries[i];
-    if (i > 0) log_box->add_text(shown("\n"));
-    log_box->add_text(shown(e.day > 0 ? strf("D%d", e.day) : std::string("D?")), false, false, tag);
-    log_box->add_text(shown(" "));
-    log_box->add_text(shown(e.title), true);
-    log_box->add_text(shown(" " + LM::t(e.body, e.body_th.empty() ? e.body : e.body_th)));
+    if (i > 0) log_box->add_text("\n");
+    log_box->add_text(e.day > 0 ? strf("D%d", e.day) : std::string("D?"), false, false, tag);
+    log_box->add_text(" ");
+    log_box->add_text(e.title, true);
+    log_box->add_text(" " + LM::t(e.body, e.body_th.empty() ? e.body : e.body_th));
     if (laid_out && log_box->minimum_size().y > room) {
       log_box->set_spans(std::vector<TextSpan>(log_box->spans().begin(), log_box->spans().begin() + kept));
       break;
@@ -468,7 +459,7 @@ void DayScreen::refresh_log() {
 
 Button* DayScreen::add_row_button(const std::string& name, const std::string& text) {
   auto* b = recovery_row->add<Button>(name);
-  b->set_text(shown(text));
+  b->set_text(text);
   b->set_h_size_flags(SizeShrinkBegin);
   b->add_font_size_override("font_size", portrait_ ? 10 : 12);
   services().get<Fonts>().apply_to_control(b, true);
@@ -591,26 +582,26 @@ void DayScreen::show_event(const std::string& title, const std::string& body, co
   event_panel->show();
   choice_row->hide();
   dismiss_btn->show();
-  dismiss_btn->set_text(shown(LM::t("OK", "ตกลง")));
+  dismiss_btn->set_text(LM::t("OK", "ตกลง"));
   // 2. Its texts.
-  event_title->set_text(shown(title));
+  event_title->set_text(title);
   event_body->clear();
-  event_body->add_text(shown(body));
+  event_body->add_text(body);
   // 3. The tone.
   switch (tone_class(tone)) {
     case ToneClass::Good:
       event_panel->add_style_override("panel", ThemeFactory::card_style(true));
-      card_badge->set_text(shown(LM::t("CHANCE — GOOD", "โอกาส — ดี")));
+      card_badge->set_text(LM::t("CHANCE — GOOD", "โอกาส — ดี"));
       tint(card_badge.get(), rgb(0.6f, 1.0f, 0.65f));
       break;
     case ToneClass::Bad:
       event_panel->add_style_override("panel", ThemeFactory::card_style(false));
-      card_badge->set_text(shown(LM::t("COMMUNITY CHEST — CHAOS", "กองกลาง — วุ่นวาย")));
+      card_badge->set_text(LM::t("COMMUNITY CHEST — CHAOS", "กองกลาง — วุ่นวาย"));
       tint(card_badge.get(), rgb(1.0f, 0.55f, 0.45f));
       break;
     case ToneClass::Neutral:
       event_panel->add_style_override("panel", ThemeFactory::card_style(true));
-      card_badge->set_text(shown(LM::t("LIFE CARD", "ไพ่ชีวิต")));
+      card_badge->set_text(LM::t("LIFE CARD", "ไพ่ชีวิต"));
       tint(card_badge.get(), rgb(1.0f, 0.85f, 0.45f));
       break;
   }
@@ -677,7 +668,7 @@ Task<std::string> DayScreen::await_choice(std::vector<ChoiceEntry> buttons) {
   Fonts& fonts = services().get<Fonts>();
   for (const ChoiceEntry& e : buttons) {
     auto* b = choice_row->add<Button>("Choice_" + e.id);
-    b->set_text(shown(e.label));
+    b->set_text(e.label);
     b->set_autowrap(true);
     b->set_custom_minimum_size({0, portrait_ ? 40.f : 44.f});
     fonts.apply_to_control(b, true);

@@ -154,9 +154,6 @@ public:
   // icon's picture exists (the fart's poop falls back to the cloud).
   static PackedCard pack_event(const std::string& kind, const Json& record,
                                const std::function<bool(const Icon&)>& has_image = {});
-  // A text as the screen draws it: the two signs the game's fonts lack
-  // ("≥" and the minus sign) in plain ASCII, everything else unchanged.
-  static std::string shown(std::string text);
   // The picture of an icon; empty when it has none.
   std::string icon_path(const Icon& icon) const;
 
